@@ -1,0 +1,39 @@
+#include "lexer/token_classes.h"
+
+#include <algorithm>
+
+#include "lexer/char_classes.h"
+
+namespace sl {
+namespace {
+unsigned char byteAt(std::string_view text, std::size_t i) {
+  return static_cast<unsigned char>(text[i]);
+}
+}  // namespace
+
+bool isNumberToken(std::string_view candidate) {
+  return std::all_of(candidate.begin(), candidate.end(),
+                     [](char c) { return isDecimalDigit(static_cast<unsigned char>(c)); });
+}
+
+bool isIdentifierToken(std::string_view candidate) {
+  if (candidate.empty() || !isLowerLetter(byteAt(candidate, 0))) return false;
+  return std::all_of(candidate.begin() + 1, candidate.end(),
+                     [](char c) { return isLetterOrDigit(static_cast<unsigned char>(c)); });
+}
+
+bool isQuotedToken(std::string_view candidate) {
+  if (candidate.empty() || candidate.front() != '"') return false;
+  return candidate.find('"', 1) == std::string_view::npos || candidate.back() == '"';
+}
+
+bool isSpecialToken(std::string_view candidate) {
+  return candidate.size() == 1 && isSpecialChar(byteAt(candidate, 0));
+}
+
+bool isValidToken(std::string_view candidate) {
+  return isNumberToken(candidate) || isQuotedToken(candidate) || isIdentifierToken(candidate) ||
+         isSpecialToken(candidate);
+}
+
+}  // namespace sl

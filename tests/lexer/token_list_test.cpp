@@ -1,0 +1,143 @@
+#include "lexer/token_list.h"
+
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "lexer/char_classes.h"
+#include "lexer/fatal_error.h"
+#include "lexer/token_classes.h"
+
+namespace sl {
+namespace {
+
+// The tokens of a text in order, then "!" + the failure's message if the
+// sequence ends in one.
+std::vector<std::string> scan(std::string_view text) {
+  std::vector<std::string> out;
+  TokenList tokens = tokenize(text);
+  try {
+    while (!tokens.isEmpty()) {
+      out.emplace_back(tokens.first());
+      tokens = tokens.tail();
+    }
+  } catch (const FatalError& e) {
+    out.push_back("!" + e.message);
+  }
+  return out;
+}
+
+// The tokenizer as plainly defined: grow a candidate one byte at a time,
+// testing the whole candidate each time, and stop at the first refusal.
+std::vector<std::string> scanByDefinition(std::string_view text) {
+  std::vector<std::string> out;
+  std::size_t p = 0;
+  for (;;) {
+    while (p < text.size() && isWhitespace(static_cast<unsigned char>(text[p]))) ++p;
+    if (p == text.size()) return out;
+    if (text.substr(p, 3) == "-->") {
+      out.emplace_back("-->");
+      p += 3;
+      continue;
+    }
+    std::string candidate;
+    while (p + candidate.size() < text.size() &&
+           isValidToken(candidate + text[p + candidate.size()])) {
+      candidate += text[p + candidate.size()];
+    }
+    if (candidate.empty()) {
+      out.push_back("!Invalid Small Lisp Expression " + std::string(text.substr(p)));
+      return out;
+    }
+    p += candidate.size();
+    out.push_back(candidate);
+  }
+}
+
+using Tokens = std::vector<std::string>;
+
+TEST(Tokenizer, Splits) {
+  struct Case {
+    std::string text;
+    Tokens tokens;
+  };
+  const Case cases[] = {
+      {" \t ", {}},
+      {"", {}},
+      {"f[x; y]", {"f", "[", "x", ";", "y", "]"}},
+      {"[p --> a; q --> b]", {"[", "p", "-->", "a", ";", "q", "-->", "b", "]"}},
+      {"x-->y", {"x", "-->", "y"}},
+      {"\"hi there\" x", {"\"hi there\"", "x"}},
+      {"\"open text", {"\"open text"}},
+      {"12ab", {"12", "ab"}},
+      {"0x1F", {"0", "x1F"}},
+      {"aB9c", {"aB9c"}},
+      {"((", {"(", "("}},
+      {"-5", {"-", "5"}},
+      {"--->", {"-", "-->"}},
+      {"\"a\"b\"", {"\"a\"", "b", "\""}},
+      {"\"ab\"\"c", {"\"ab\"\"", "c"}},
+      {"\"x-->y\" z", {"\"x-->y\"", "z"}},
+      {"a\xA0" "b\x0B" "c\rd", {"a", "b", "c", "d"}},
+      {"\xDF\xFFx\xC0", {"\xDF\xFFx\xC0"}},
+      {std::string("\"\x80\x00\xFF\"", 5), {std::string("\"\x80\x00\xFF\"", 5)}},
+      {"F(x)", {"!Invalid Small Lisp Expression F(x)"}},
+      {"a, b", {"a", "!Invalid Small Lisp Expression , b"}},
+      {"(a b) +", {"(", "a", "b", ")", "!Invalid Small Lisp Expression +"}},
+      {"-->>", {"-->", "!Invalid Small Lisp Expression >"}},
+      {"- ->", {"-", "-", "!Invalid Small Lisp Expression >"}},
+      {"ab_c", {"ab", "!Invalid Small Lisp Expression _c"}},
+      {"x \x80y", {"x", "!Invalid Small Lisp Expression \x80y"}},
+      {std::string("a\0b", 3), {"a", std::string("!Invalid Small Lisp Expression \0b", 33)}},
+  };
+  for (const Case& c : cases) EXPECT_EQ(scan(c.text), c.tokens) << c.text;
+}
+
+// Every text up to five bytes long over an alphabet that reaches each token
+// class and its boundaries splits exactly as growing by definition does.
+TEST(Tokenizer, AgreesWithGrowingByDefinition) {
+  const std::string alphabet = std::string("a1\"->( ]A", 9) + "\xDF\xA0\x80";
+  std::vector<std::string> texts{""};
+  for (int length = 1; length <= 5; ++length) {
+    std::vector<std::string> longer;
+    for (const std::string& t : texts) {
+      if (t.size() + 1 != static_cast<std::size_t>(length)) continue;
+      for (char c : alphabet) longer.push_back(t + c);
+    }
+    for (const std::string& t : longer) ASSERT_EQ(scan(t), scanByDefinition(t)) << t;
+    texts.insert(texts.end(), longer.begin(), longer.end());
+  }
+}
+
+TEST(Tokenizer, FailureWaitsUntilItsPositionIsAsked) {
+  const std::string text = "a !b";
+  TokenList tokens = tokenize(text);  // does not raise
+  ASSERT_FALSE(tokens.isEmpty());
+  EXPECT_EQ(tokens.first(), "a");
+  const TokenList after = tokens.tail();  // does not raise either
+  try {
+    after.isEmpty();
+    FAIL() << "the failure was not raised";
+  } catch (const FatalError& e) {
+    EXPECT_EQ(e.message, "Invalid Small Lisp Expression !b");
+  }
+}
+
+TEST(Tokenizer, PositionsAreIndependentValues) {
+  const TokenList start = tokenize("x y");
+  const TokenList second = start.tail();
+  EXPECT_EQ(second.first(), "y");
+  EXPECT_EQ(start.first(), "x");  // reading on consumed nothing
+  EXPECT_TRUE(second.tail().isEmpty());
+}
+
+TEST(Tokenizer, LongTokensWhole) {
+  const std::string quoted = "\"" + std::string(1 << 20, 'q');
+  EXPECT_EQ(scan(quoted), Tokens{quoted});
+  const std::string name = "n" + std::string(1 << 20, '7');
+  EXPECT_EQ(scan(name + " 1"), (Tokens{name, "1"}));
+}
+
+}  // namespace
+}  // namespace sl
