@@ -37,16 +37,26 @@ constexpr std::array<std::uint8_t, 256> makeTable() {
 
 inline constexpr std::array<std::uint8_t, 256> kTable = makeTable();
 
-constexpr bool has(unsigned char c, std::uint8_t flag) { return (kTable[c] & flag) != 0; }
+constexpr bool has(unsigned char c, std::uint8_t flag) {
+  return (kTable[c] & flag) != 0;
+}
 }  // namespace char_class
 
-constexpr bool isLowerLetter(unsigned char c) { return char_class::has(c, char_class::kLower); }
+constexpr bool isLowerLetter(unsigned char c) {
+  return char_class::has(c, char_class::kLower);
+}
 constexpr bool isLetterOrDigit(unsigned char c) {
   return char_class::has(c, char_class::kLetterOrDigit);
 }
-constexpr bool isDecimalDigit(unsigned char c) { return char_class::has(c, char_class::kDigit); }
-constexpr bool isWhitespace(unsigned char c) { return char_class::has(c, char_class::kWhitespace); }
+constexpr bool isDecimalDigit(unsigned char c) {
+  return char_class::has(c, char_class::kDigit);
+}
+constexpr bool isWhitespace(unsigned char c) {
+  return char_class::has(c, char_class::kWhitespace);
+}
 // The six characters that form a special token on their own.
-constexpr bool isSpecialChar(unsigned char c) { return char_class::has(c, char_class::kSpecial); }
+constexpr bool isSpecialChar(unsigned char c) {
+  return char_class::has(c, char_class::kSpecial);
+}
 
 }  // namespace sl

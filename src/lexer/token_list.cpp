@@ -9,7 +9,9 @@
 namespace sl {
 namespace {
 
-unsigned char byteAt(const char* p) { return static_cast<unsigned char>(*p); }
+unsigned char byteAt(const char* p) {
+  return static_cast<unsigned char>(*p);
+}
 
 // The end of the longest run from `p` of bytes in class `inClass`.
 template <typename Predicate>

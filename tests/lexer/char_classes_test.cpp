@@ -11,8 +11,8 @@ TEST(CharClasses, EveryByteMatchesItsRanges) {
   for (int c = 0; c < 256; ++c) {
     const auto b = static_cast<unsigned char>(c);
     const bool lower = (c >= 0x61 && c <= 0x7A) || (c >= 0xDF && c <= 0xF6) || c >= 0xF8;
-    const bool upper = (c >= 0x41 && c <= 0x5A) || (c >= 0xC0 && c <= 0xD6) ||
-                       (c >= 0xD8 && c <= 0xDE);
+    const bool upper =
+        (c >= 0x41 && c <= 0x5A) || (c >= 0xC0 && c <= 0xD6) || (c >= 0xD8 && c <= 0xDE);
     const bool digit = c >= 0x30 && c <= 0x39;
     const bool white = (c >= 0x09 && c <= 0x0D) || c == 0x20 || c == 0xA0;
     EXPECT_EQ(isLowerLetter(b), lower) << c;

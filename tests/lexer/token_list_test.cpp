@@ -79,7 +79,10 @@ TEST(Tokenizer, Splits) {
       {"\"a\"b\"", {"\"a\"", "b", "\""}},
       {"\"ab\"\"c", {"\"ab\"\"", "c"}},
       {"\"x-->y\" z", {"\"x-->y\"", "z"}},
-      {"a\xA0" "b\x0B" "c\rd", {"a", "b", "c", "d"}},
+      {"a\xA0"
+       "b\x0B"
+       "c\rd",
+       {"a", "b", "c", "d"}},
       {"\xDF\xFFx\xC0", {"\xDF\xFFx\xC0"}},
       {std::string("\"\x80\x00\xFF\"", 5), {std::string("\"\x80\x00\xFF\"", 5)}},
       {"F(x)", {"!Invalid Small Lisp Expression F(x)"}},

@@ -13,7 +13,6 @@ struct Case {
   Outcome expected;
 };
 
-
 TEST(BracketedSequences, Clauses) {
   const Case cases[] = {
       {"a --> b; c --> d]", {{"a", "then", "b", "else", "if", "c", "then", "d"}, {}}},
@@ -67,7 +66,8 @@ TEST(BracketedSequences, Arguments) {
       {"a; [b --> c]", {{"!Invalid Expression: a,ifbthenc"}, {}}},
       {"a; [b --> c", {{"!Invalid Expression: bthenc"}, {}}},
   };
-  for (const Case& c : cases) EXPECT_EQ(outcomeOf(translateArguments, c.text), c.expected) << c.text;
+  for (const Case& c : cases)
+    EXPECT_EQ(outcomeOf(translateArguments, c.text), c.expected) << c.text;
 }
 
 }  // namespace

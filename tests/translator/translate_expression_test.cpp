@@ -39,7 +39,8 @@ TEST(TranslateExpression, Forms) {
       {"then", {{"then"}, {}}},
       {"f [x] y", {{"f", "(", "x", ")"}, {"y"}}},
   };
-  for (const Case& c : cases) EXPECT_EQ(outcomeOf(translateExpression, c.text), c.expected) << c.text;
+  for (const Case& c : cases)
+    EXPECT_EQ(outcomeOf(translateExpression, c.text), c.expected) << c.text;
 }
 
 // The position after the first token is asked about before that token is
@@ -58,7 +59,8 @@ TEST(TranslateExpression, LookAheadDecidesWhetherALexicalFailureIsMet) {
       {"[a --> !", {{kInvalid + "!"}, {}}},
       {"+", {{kInvalid + "+"}, {}}},
   };
-  for (const Case& c : cases) EXPECT_EQ(outcomeOf(translateExpression, c.text), c.expected) << c.text;
+  for (const Case& c : cases)
+    EXPECT_EQ(outcomeOf(translateExpression, c.text), c.expected) << c.text;
 }
 
 TEST(TranslateExpression, InnermostOpenBracketReports) {
@@ -75,7 +77,8 @@ TEST(TranslateExpression, InnermostOpenBracketReports) {
       {"(x (b) [c --> (d)] f[g", {{"!Invalid Expression: g"}, {}}},
       {"[(a) --> f[x] ((y)", {{"!Invalid Expression: ,(LST[y])"}, {}}},
   };
-  for (const Case& c : cases) EXPECT_EQ(outcomeOf(translateExpression, c.text), c.expected) << c.text;
+  for (const Case& c : cases)
+    EXPECT_EQ(outcomeOf(translateExpression, c.text), c.expected) << c.text;
 }
 
 // A recursive descent could not survive this depth; the explicit stack can.

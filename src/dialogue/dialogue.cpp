@@ -1,0 +1,54 @@
+#include "dialogue/dialogue.h"
+
+#include <string>
+
+#include "dialogue/input_reader.h"
+#include "dialogue/output_stream.h"
+#include "lexer/fatal_error.h"
+#include "output/translate_text.h"
+
+namespace sl {
+namespace {
+
+// Everything written before the error goes out first; then the report,
+// in one unbuffered write.
+int reportFatalError(const FatalError& error, OutputStream& output, ByteSink& errors) {
+  try {
+    output.flush();
+  } catch (const FatalError&) {
+    // Already failing: the report below is what matters.
+  }
+  const std::string report = "\nFail: " + error.message + "\n";
+  try {
+    errors.write(report.data(), report.size());
+  } catch (const FatalError&) {
+    // Nowhere left to report to; the exit status still tells.
+  }
+  return 1;
+}
+
+}  // namespace
+
+int runDialogue(ByteSource& input, ByteSink& output, ByteSink& errors, bool outputIsTerminal) {
+  OutputStream out(
+      output, outputIsTerminal ? OutputStream::Buffering::kLine : OutputStream::Buffering::kBlock);
+  InputReader reader(input);
+  try {
+    for (;;) {
+      out.append(kPrompt);
+      const std::string text = reader.readExpression();
+      if (text.empty()) break;
+      // Nothing of a failing expression is written: translateTextInto checks
+      // the whole text before it streams the translation.
+      StagedWriter staged(out);
+      translateTextInto(text, staged);
+      staged.finish();
+    }
+    out.flush();
+  } catch (const FatalError& error) {
+    return reportFatalError(error, out, errors);
+  }
+  return 0;
+}
+
+}  // namespace sl

@@ -1,0 +1,66 @@
+#include "dialogue/output_stream.h"
+
+#include <algorithm>
+#include <cstring>
+
+namespace sl {
+
+void OutputStream::append(std::string_view data) {
+  if (failed_) return;
+  const bool endsLine = buffering_ == Buffering::kLine && data.find('\n') != data.npos;
+  const std::size_t room = kBlockSize - used_;
+  if (data.size() < room) {
+    std::memcpy(buffer_.data() + used_, data.data(), data.size());
+    used_ += data.size();
+  } else {
+    // Fill the block and send it, send the whole blocks that follow
+    // directly, and keep the tail.
+    std::memcpy(buffer_.data() + used_, data.data(), room);
+    used_ = kBlockSize;
+    flush();
+    data.remove_prefix(room);
+    const std::size_t whole = data.size() - data.size() % kBlockSize;
+    emit(data.data(), whole);
+    data.remove_prefix(whole);
+    std::memcpy(buffer_.data(), data.data(), data.size());
+    used_ = data.size();
+  }
+  if (endsLine) flush();
+}
+
+void OutputStream::flush() {
+  if (failed_ || used_ == 0) return;
+  const std::size_t size = used_;
+  used_ = 0;
+  emit(buffer_.data(), size);
+}
+
+void OutputStream::emit(const char* data, std::size_t size) {
+  if (size == 0) return;
+  try {
+    sink_.write(data, size);
+  } catch (...) {
+    failed_ = true;
+    used_ = 0;
+    throw;
+  }
+}
+
+void StagedWriter::append(std::string_view data) {
+  if (data.size() > kCapacity - used_) {
+    finish();
+    if (data.size() >= kCapacity) {
+      out_.append(data);
+      return;
+    }
+  }
+  std::memcpy(buffer_.data() + used_, data.data(), data.size());
+  used_ += data.size();
+}
+
+void StagedWriter::finish() {
+  out_.append({buffer_.data(), used_});
+  used_ = 0;
+}
+
+}  // namespace sl
