@@ -1,0 +1,50 @@
+#pragma once
+
+#include <string>
+#include <vector>
+
+#include "dialogue/dialogue.h"
+
+namespace sl::testing {
+
+// Whole dialogues: the bytes on standard input, and what the program writes
+// on standard output and standard error, with its exit status.
+struct DialogueCase {
+  std::string name;
+  std::string input;
+  std::string output;
+  std::string errors;
+  int status;
+};
+
+inline const std::string kP = kPrompt;
+inline const std::string kEndOfInput =
+    "\nFail: end of file\noperation: read one character\nstream: standard input\n\n";
+
+inline std::vector<DialogueCase> dialogueCases() {
+  return {
+      {"EmptyLineAtTheStartEnds", "\n\n", kP, "", 0},
+      {"OneCall", "f[x; 2]\n\n\n\n", kP + "f (x ,(NUM \"2\"))\n\n" + kP, "", 0},
+      {"TwoLines", "[a --> b;\nc --> d]\n\n\n\n",
+       kP + "if a  then b \n   else if c  then d \n\n" + kP, "", 0},
+      {"BlankOnly", " \n\n\n\n", kP + "\n\n" + kP, "", 0},
+      {"LexicalFailure", "(a !b)\n\n", kP, "\nFail: Invalid Small Lisp Expression !b)\n", 1},
+      {"UnclosedBracket", "[a --> b\n\n", kP, "\nFail: Invalid Expression: athenb\n", 1},
+      {"TextAfterListIgnored", "(a b) +\n\n\n\n", kP + "(LST [a ,b ])\n\n" + kP, "", 0},
+      {"LookAheadMeetsFailure", "a +\n\n", kP, "\nFail: Invalid Small Lisp Expression +\n", 1},
+      {"InputEndsAfterExpression", "x\n\n", kP + "x \n\n" + kP, kEndOfInput, 1},
+      {"InputEndsMidExpression", "f[x;\n y", kP, kEndOfInput, 1},
+      {"InputEndsAfterOneLineFeed", "x\n", kP, kEndOfInput, 1},
+      {"EmptyInput", "", kP, kEndOfInput, 1},
+      {"LeftoverLineFeedStartsNextText", "x\n\n\ny\n\n\n\n", kP + "x \n\n" + kP + "y \n\n" + kP, "",
+       0},
+      {"ErrorAfterEarlierTranslations", "x\n\n\n5\n\n(a\n\n",
+       kP + "x \n\n" + kP + "(NUM \"5\")\n\n" + kP, "\nFail: Invalid Expression: ,a\n", 1},
+      {"EveryByteValuePassesThrough", std::string("\"\0\x01\xFF\x80\"\n\n\n\n", 10),
+       std::string(kP).append("(SYM \"\0\x01\xFF\x80\")\n\n", 14).append(kP), "", 0},
+      {"LongTranslation", "(" + std::string(3000, 'a') + " 1)\n\n\n\n",
+       kP + "(LST [" + std::string(3000, 'a') + " ,(NUM \"1\")])\n\n" + kP, "", 0},
+  };
+}
+
+}  // namespace sl::testing

@@ -1,0 +1,54 @@
+#include "dialogue/dialogue.h"
+
+#include <gtest/gtest.h>
+
+#include "dialogue/dialogue_cases.h"
+#include "dialogue/memory_streams.h"
+
+namespace sl::testing {
+namespace {
+
+// Every dialogue runs in-process on bytes, with input arriving one byte at a
+// time and all at once, and with both kinds of output buffering: none of
+// these may change a byte of the result.
+TEST(Dialogue, Cases) {
+  for (const DialogueCase& c : dialogueCases()) {
+    for (std::size_t chunk : {std::size_t{1}, std::size_t{0}}) {
+      for (bool terminal : {false, true}) {
+        MemorySource input(c.input, chunk);
+        MemorySink output;
+        MemorySink errors;
+        const int status = runDialogue(input, output, errors, terminal);
+        EXPECT_EQ(output.text(), c.output) << c.name;
+        EXPECT_EQ(errors.text(), c.errors) << c.name;
+        EXPECT_EQ(status, c.status) << c.name;
+      }
+    }
+  }
+}
+
+// Without a terminal, output goes out in blocks of 512 bytes, and what is
+// still held goes out before a report.
+TEST(Dialogue, BlockBufferedOutputIsFlushedBeforeTheReport) {
+  std::string input;
+  for (int i = 0; i < 20; ++i) input += "x\n\n\n";
+  input += "(\n\n";
+  MemorySource source(input);
+  MemorySink output;
+  MemorySink errors;
+  ASSERT_EQ(runDialogue(source, output, errors, false), 1);
+  EXPECT_EQ(output.text().size(), 21 * kP.size() + 20 * 4);
+  EXPECT_EQ(output.writes(), output.text().size() / 512 + 1);
+  EXPECT_EQ(errors.text(), "\nFail: Invalid Expression: \n");
+}
+
+TEST(Dialogue, FailedFinalFlushIsAFailure) {
+  MemorySource input("\n\n");
+  MemorySink output(/*failAt=*/1);
+  MemorySink errors;
+  EXPECT_EQ(runDialogue(input, output, errors, false), 1);
+  EXPECT_EQ(errors.text(), "\nFail: write error: injected\noperation: write\nstream: memory\n\n");
+}
+
+}  // namespace
+}  // namespace sl::testing

@@ -1,0 +1,79 @@
+#include <gtest/gtest.h>
+
+#include "dialogue/dialogue_cases.h"
+#include "dialogue/process.h"
+
+namespace sl::testing {
+namespace {
+
+TEST(EndToEnd, Cases) {
+  for (const DialogueCase& c : dialogueCases()) {
+    const ProcessResult result = runProgram(c.input);
+    EXPECT_EQ(result.output, c.output) << c.name;
+    EXPECT_EQ(result.errors, c.errors) << c.name;
+    EXPECT_EQ(result.status, c.status) << c.name;
+  }
+}
+
+TEST(EndToEnd, ArgumentsAreIgnored) {
+  const ProcessResult result =
+      runProgram("x\n\n\n\n", InputWiring::kFile, OutputWiring::kFile, {"--help", "-v"});
+  EXPECT_EQ(result.output, kP + "x \n\n" + kP);
+  EXPECT_EQ(result.status, 0);
+}
+
+// Both streams into one file: everything held in the output buffer is in
+// the file, in order, before the report.
+TEST(EndToEnd, OutputAndReportInOneFileKeepTheirOrder) {
+  const ProcessResult result =
+      runProgram("x\n\n\n(a !b)\n\n", InputWiring::kFile, OutputWiring::kMergedWithErrors);
+  EXPECT_EQ(result.output, kP + "x \n\n" + kP + "\nFail: Invalid Small Lisp Expression !b)\n");
+  EXPECT_EQ(result.status, 1);
+}
+
+TEST(EndToEnd, OutputFailuresAreReported) {
+  struct Case {
+    OutputWiring wiring;
+    std::string firstLine;
+  };
+  const Case cases[] = {
+      {OutputWiring::kDevFull, "\nFail: write error: No space left on device\n"},
+      {OutputWiring::kPipeClosedByReader, "\nFail: write error: Broken pipe\n"},
+      {OutputWiring::kClosed, "\nFail: write error: Bad file descriptor\n"},
+  };
+  const std::string tail = "operation: write\nstream: standard output\n\n";
+  for (const Case& c : cases) {
+    // Once at the final flush of a normal end, once while the dialogue goes on.
+    for (const std::string& input : {std::string("x\n\n\n\n"), std::string(3000, 'a') + "\n\n"}) {
+      const ProcessResult result = runProgram(input, InputWiring::kFile, c.wiring);
+      EXPECT_EQ(result.errors, c.firstLine + tail) << c.firstLine;
+      EXPECT_EQ(result.status, 1) << c.firstLine;
+    }
+  }
+}
+
+TEST(EndToEnd, InputFailuresAreReported) {
+  const std::string tail = "operation: read one character\nstream: standard input\n\n";
+  const ProcessResult closed = runProgram("", InputWiring::kClosed);
+  EXPECT_EQ(closed.output, kP);
+  EXPECT_EQ(closed.errors, "\nFail: read error: Bad file descriptor\n" + tail);
+  EXPECT_EQ(closed.status, 1);
+  const ProcessResult directory = runProgram("", InputWiring::kDirectory);
+  EXPECT_EQ(directory.errors, "\nFail: read error: Is a directory\n" + tail);
+  EXPECT_EQ(directory.status, 1);
+}
+
+// On a terminal the prompt shows before anything is typed (the runner types
+// only once it has seen it), and each translation shows as it is complete.
+TEST(EndToEnd, PromptIsVisibleOnATerminal) {
+  const ProcessResult result = runOnTerminal("x\n\n\n\n");
+  EXPECT_EQ(result.status, 0);
+  const std::string prompt = kP.substr(0, kP.size() - 1) + "\r\n";
+  const std::size_t first = result.output.find(prompt);
+  ASSERT_EQ(first, 0u) << result.output;
+  const std::size_t translation = result.output.find("x \r\n\r\n" + prompt);
+  EXPECT_NE(translation, std::string::npos) << result.output;
+}
+
+}  // namespace
+}  // namespace sl::testing

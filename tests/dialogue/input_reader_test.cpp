@@ -1,0 +1,69 @@
+#include "dialogue/input_reader.h"
+
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "dialogue/memory_streams.h"
+#include "lexer/fatal_error.h"
+
+namespace sl {
+namespace {
+
+// The texts the reader returns for `input`, in order, then "!" + the message
+// that ended the input.
+std::vector<std::string> readAll(std::string_view input, std::size_t chunk) {
+  MemorySource source(input, chunk);
+  InputReader reader(source);
+  std::vector<std::string> texts;
+  try {
+    for (;;) texts.push_back(reader.readExpression());
+  } catch (const FatalError& e) {
+    texts.push_back("!" + e.message);
+  }
+  return texts;
+}
+
+const std::string kEnd = "!end of file\noperation: read one character\nstream: standard input\n";
+
+TEST(InputReader, Expressions) {
+  struct Case {
+    std::string input;
+    std::vector<std::string> texts;
+  };
+  const Case cases[] = {
+      {"x\n\n", {"x", kEnd}},
+      {"a\nb\n\n", {"a b", kEnd}},
+      {"f[x;\n y]\n\n", {"f[x;  y]", kEnd}},
+      {"x \t\n\n", {"x \t", kEnd}},
+      {"a\n\tb\n\n", {"a \tb", kEnd}},
+      {"\n\n", {"", kEnd}},
+      {"\n \n\n", {"  ", kEnd}},
+      {"\nx\n\n", {" x", kEnd}},
+      // The line feed left over after an expression is read by the next call.
+      {"x\n\n\ny\n\n", {"x", " y", kEnd}},
+      {"x\n\n\n\n", {"x", "", kEnd}},
+      // The byte after a single line feed is taken unexamined.
+      {"a\n\"\n\n", {"a \"", kEnd}},
+      {"x\r\n\r\n\n", {"x\r \r", kEnd}},
+      {std::string("\0\xFF\n\x80\n\n", 6), {std::string("\0\xFF \x80", 4), kEnd}},
+      {"x", {kEnd}},
+      {"x\n", {kEnd}},
+      {"", {kEnd}},
+  };
+  for (const Case& c : cases) {
+    for (std::size_t chunk : {std::size_t{1}, std::size_t{2}, std::size_t{0}}) {
+      EXPECT_EQ(readAll(c.input, chunk), c.texts) << c.input << " chunk " << chunk;
+    }
+  }
+}
+
+TEST(InputReader, LongLinesAcrossManyReads) {
+  const std::string line(200'000, 'a');
+  EXPECT_EQ(readAll(line + "\n" + line + "\n\n", 4096),
+            (std::vector<std::string>{line + " " + line, kEnd}));
+}
+
+}  // namespace
+}  // namespace sl
