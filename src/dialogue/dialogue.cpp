@@ -1,5 +1,6 @@
 #include "dialogue/dialogue.h"
 
+#include <new>
 #include <string>
 
 #include "dialogue/input_reader.h"
@@ -47,6 +48,10 @@ int runDialogue(ByteSource& input, ByteSink& output, ByteSink& errors, bool outp
     out.flush();
   } catch (const FatalError& error) {
     return reportFatalError(error, out, errors);
+  } catch (const std::bad_alloc&) {
+    // An expression longer than memory can hold: end like any other failure
+    // rather than abort. What was held is freed by now.
+    return reportFatalError(FatalError{"out of memory"}, out, errors);
   }
   return 0;
 }

@@ -63,6 +63,19 @@ TEST(EndToEnd, InputFailuresAreReported) {
   EXPECT_EQ(directory.status, 1);
 }
 
+// A line that never ends outgrows memory; that is reported, not a crash.
+TEST(EndToEnd, RunningOutOfMemoryIsReported) {
+#if defined(__SANITIZE_ADDRESS__)
+  GTEST_SKIP() << "AddressSanitizer needs more address space than the limit leaves";
+#else
+  const ProcessResult result =
+      runProgram("", InputWiring::kEndlessZeros, OutputWiring::kFile, {}, std::size_t{256} << 20);
+  EXPECT_EQ(result.output, kP);
+  EXPECT_EQ(result.errors, "\nFail: out of memory\n");
+  EXPECT_EQ(result.status, 1);
+#endif
+}
+
 // On a terminal the prompt shows before anything is typed (the runner types
 // only once it has seen it), and each translation shows as it is complete.
 TEST(EndToEnd, PromptIsVisibleOnATerminal) {

@@ -3,6 +3,7 @@
 #include <fcntl.h>
 #include <poll.h>
 #include <pty.h>
+#include <sys/resource.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
@@ -72,7 +73,7 @@ int statusOf(int waitStatus) {
 }  // namespace
 
 ProcessResult runProgram(const std::string& input, InputWiring in, OutputWiring out,
-                         const std::vector<std::string>& arguments) {
+                         const std::vector<std::string>& arguments, std::size_t addressSpaceLimit) {
   TempFile inputFile(input);
   TempFile outputFile;
   TempFile errorFile;
@@ -94,6 +95,13 @@ ProcessResult runProgram(const std::string& input, InputWiring in, OutputWiring 
       case InputWiring::kDirectory:
         dup2(open("/", O_RDONLY | O_DIRECTORY), 0);
         break;
+      case InputWiring::kEndlessZeros:
+        dup2(open("/dev/zero", O_RDONLY), 0);
+        break;
+    }
+    if (addressSpaceLimit != 0) {
+      const rlimit limit{addressSpaceLimit, addressSpaceLimit};
+      setrlimit(RLIMIT_AS, &limit);
     }
     dup2(errorFile.fd(), 2);
     switch (out) {

@@ -13,12 +13,13 @@ struct ProcessResult {
   int status;          // the exit status, or 128 + the signal that ended it
 };
 
-enum class InputWiring { kFile, kClosed, kDirectory };
+enum class InputWiring { kFile, kClosed, kDirectory, kEndlessZeros };
 enum class OutputWiring { kFile, kMergedWithErrors, kDevFull, kPipeClosedByReader, kClosed };
 
 ProcessResult runProgram(const std::string& input, InputWiring in = InputWiring::kFile,
                          OutputWiring out = OutputWiring::kFile,
-                         const std::vector<std::string>& arguments = {});
+                         const std::vector<std::string>& arguments = {},
+                         std::size_t addressSpaceLimit = 0);
 
 // Runs the program on a pseudo-terminal. Waits for the first prompt before
 // typing `typed`, then returns everything the terminal showed (echo
