@@ -28,8 +28,18 @@ std::vector<std::string> scan(std::string_view text) {
   return out;
 }
 
-// The tokenizer as plainly defined: grow a candidate one byte at a time,
-// testing the whole candidate each time, and stop at the first refusal.
+// Growing a token as plainly defined: walk the text, testing the whole
+// candidate with each next byte appended, and stop at the first refusal.
+template <typename Accepts>
+std::string takeGrowingPrefix(Accepts accepts, std::string_view text, std::string start) {
+  for (char c : text) {
+    if (!accepts(start + c)) break;
+    start += c;
+  }
+  return start;
+}
+
+// The tokenizer built from that definition, slow but plain.
 std::vector<std::string> scanByDefinition(std::string_view text) {
   std::vector<std::string> out;
   std::size_t p = 0;
@@ -41,17 +51,14 @@ std::vector<std::string> scanByDefinition(std::string_view text) {
       p += 3;
       continue;
     }
-    std::string candidate;
-    while (p + candidate.size() < text.size() &&
-           isValidToken(candidate + text[p + candidate.size()])) {
-      candidate += text[p + candidate.size()];
-    }
-    if (candidate.empty()) {
+    const std::string token =
+        takeGrowingPrefix([](const std::string& c) { return isValidToken(c); }, text.substr(p), "");
+    if (token.empty()) {
       out.push_back("!Invalid Small Lisp Expression " + std::string(text.substr(p)));
       return out;
     }
-    p += candidate.size();
-    out.push_back(candidate);
+    p += token.size();
+    out.push_back(token);
   }
 }
 
