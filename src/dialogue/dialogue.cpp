@@ -33,11 +33,13 @@ int reportFatalError(const FatalError& error, OutputStream& output, ByteSink& er
 int runDialogue(ByteSource& input, ByteSink& output, ByteSink& errors, bool outputIsTerminal) {
   OutputStream out(
       output, outputIsTerminal ? OutputStream::Buffering::kLine : OutputStream::Buffering::kBlock);
-  InputReader reader(input);
   try {
+    // Inside the try: on running out of memory, the expression text it holds
+    // is freed before the failure is reported.
+    InputReader reader(input);
     for (;;) {
       out.append(kPrompt);
-      const std::string text = reader.readExpression();
+      const std::string_view text = reader.readExpressionInPlace();
       if (text.empty()) break;
       // Nothing of a failing expression is written: translateTextInto checks
       // the whole text before it streams the translation.

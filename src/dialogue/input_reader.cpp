@@ -6,8 +6,8 @@
 
 namespace sl {
 
-std::string InputReader::readExpression() {
-  std::string text;
+std::string_view InputReader::readExpressionInPlace() {
+  text_.clear();
   for (;;) {
     if (position_ == filled_) refill();
     // Copy up to the next line feed in one go.
@@ -15,16 +15,16 @@ std::string InputReader::readExpression() {
     const std::size_t available = filled_ - position_;
     const auto* lineFeed = static_cast<const char*>(std::memchr(begin, '\n', available));
     if (lineFeed == nullptr) {
-      text.append(begin, available);
+      text_.append(begin, available);
       position_ = filled_;
       continue;
     }
-    text.append(begin, lineFeed);
+    text_.append(begin, static_cast<std::size_t>(lineFeed - begin));
     position_ += static_cast<std::size_t>(lineFeed - begin) + 1;
     const char after = next();
-    if (after == '\n') return text;
-    text.push_back(' ');
-    text.push_back(after);
+    if (after == '\n') return text_.view();
+    text_.push_back(' ');
+    text_.push_back(after);
   }
 }
 

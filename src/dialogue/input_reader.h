@@ -3,7 +3,9 @@
 #include <array>
 #include <cstddef>
 #include <string>
+#include <string_view>
 
+#include "common/growable_bytes.h"
 #include "dialogue/byte_streams.h"
 
 namespace sl {
@@ -18,8 +20,11 @@ class InputReader {
   explicit InputReader(ByteSource& source) : source_(source) {}
 
   // The next expression as one line of text; empty when the first two bytes
-  // are both line feeds. Raises FatalError when the input ends first.
-  std::string readExpression();
+  // are both line feeds. Raises FatalError when the input ends first. The
+  // text is held here and stays valid until the next call.
+  std::string_view readExpressionInPlace();
+  // The same, as a string of its own.
+  std::string readExpression() { return std::string(readExpressionInPlace()); }
 
  private:
   // The next byte; raises FatalError at the end of the input.
@@ -31,6 +36,7 @@ class InputReader {
   std::array<char, kCapacity> buffer_{};
   std::size_t position_ = 0;
   std::size_t filled_ = 0;
+  GrowableBytes text_;
 };
 
 }  // namespace sl

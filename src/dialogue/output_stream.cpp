@@ -46,16 +46,14 @@ void OutputStream::emit(const char* data, std::size_t size) {
   }
 }
 
-void StagedWriter::append(std::string_view data) {
-  if (data.size() > kCapacity - used_) {
-    finish();
-    if (data.size() >= kCapacity) {
-      out_.append(data);
-      return;
-    }
+void StagedWriter::appendBeyondCapacity(std::string_view data) {
+  finish();
+  if (data.size() >= kCapacity) {
+    out_.append(data);
+    return;
   }
-  std::memcpy(buffer_.data() + used_, data.data(), data.size());
-  used_ += data.size();
+  std::memcpy(buffer_.data(), data.data(), data.size());
+  used_ = data.size();
 }
 
 void StagedWriter::finish() {

@@ -2,6 +2,7 @@
 
 #include <array>
 #include <cstddef>
+#include <cstring>
 #include <string_view>
 
 #include "dialogue/byte_streams.h"
@@ -46,14 +47,26 @@ class StagedWriter {
   StagedWriter(const StagedWriter&) = delete;
   StagedWriter& operator=(const StagedWriter&) = delete;
 
-  void append(std::string_view data);
+  // Inline: a translation appends every piece, most of them a few bytes.
+  void append(std::string_view data) {
+    if (data.size() <= kCapacity - used_) {
+      std::memcpy(buffer_.data() + used_, data.data(), data.size());
+      used_ += data.size();
+    } else {
+      appendBeyondCapacity(data);
+    }
+  }
   // Hands what is held to the stream.
   void finish();
 
  private:
+  void appendBeyondCapacity(std::string_view data);
+
   static constexpr std::size_t kCapacity = 64 * 1024;
   OutputStream& out_;
-  std::array<char, kCapacity> buffer_{};
+  // Left uninitialised: a writer is made for every expression, and only the
+  // bytes up to used_ are ever read.
+  std::array<char, kCapacity> buffer_;
   std::size_t used_ = 0;
 };
 

@@ -2,8 +2,6 @@
 
 #include <algorithm>
 
-#include "lexer/char_classes.h"
-
 namespace sl {
 namespace {
 unsigned char byteAt(std::string_view text, std::size_t i) {
@@ -14,12 +12,6 @@ unsigned char byteAt(std::string_view text, std::size_t i) {
 bool isNumberToken(std::string_view candidate) {
   return std::all_of(candidate.begin(), candidate.end(),
                      [](char c) { return isDecimalDigit(static_cast<unsigned char>(c)); });
-}
-
-bool isIdentifierToken(std::string_view candidate) {
-  if (candidate.empty() || !isLowerLetter(byteAt(candidate, 0))) return false;
-  return std::all_of(candidate.begin() + 1, candidate.end(),
-                     [](char c) { return isLetterOrDigit(static_cast<unsigned char>(c)); });
 }
 
 bool isQuotedToken(std::string_view candidate) {

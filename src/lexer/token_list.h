@@ -1,7 +1,10 @@
 #pragma once
 
 #include <cstdint>
+#include <cstring>
 #include <string_view>
+
+#include "lexer/char_classes.h"
 
 namespace sl {
 
@@ -27,7 +30,10 @@ class TokenList {
   // True at the plain end. At a deferred failure it does not return: it
   // raises the FatalError "Invalid Small Lisp Expression " + the text from
   // the offending byte to the end.
-  bool isEmpty() const;
+  bool isEmpty() const {
+    if (kind_ == TokenKind::kFailure) raiseFailure(start_, textEnd_);
+    return kind_ == TokenKind::kEnd;
+  }
   // The token here; only after isEmpty() returned false.
   std::string_view first() const { return {start_, static_cast<std::size_t>(end_ - start_)}; }
   // The position after the token here; only after isEmpty() returned false.
@@ -35,21 +41,86 @@ class TokenList {
   TokenKind kind() const { return kind_; }
   // Whether the token here is exactly the one-byte text `c`. Safe at any
   // position: the end and the failure hold no token.
-  bool is(char c) const { return kind_ == TokenKind::kSpecial && *start_ == c; }
+  bool is(char c) const { return kind_ == TokenKind::kSpecial && firstByte_ == c; }
 
   friend TokenList tokenize(std::string_view text);
 
  private:
-  TokenList(const char* start, const char* end, const char* textEnd, TokenKind kind)
-      : start_(start), end_(end), textEnd_(textEnd), kind_(kind) {}
+  TokenList(const char* start, const char* end, const char* textEnd, TokenKind kind,
+            unsigned char firstByte)
+      : start_(start),
+        end_(end),
+        textEnd_(textEnd),
+        kind_(kind),
+        firstByte_(static_cast<char>(firstByte)) {}
   // Skips whitespace from `from` and scans the token that starts there.
+  // Inline: the translator asks for every position, so the scan belongs in
+  // its loop rather than behind a call.
   static TokenList at(const char* from, const char* textEnd);
+  // Static, taking the two pointers it needs, so that no position's address
+  // escapes and the translator can keep positions in registers.
+  [[noreturn]] static void raiseFailure(const char* from, const char* textEnd);
 
   const char* start_;
   const char* end_;
   const char* textEnd_;
   TokenKind kind_;
+  // The token's first byte, kept beside its kind (where it takes no room) so
+  // that is() compares without reading the text.
+  char firstByte_;
 };
+
+namespace token_scan {
+
+inline unsigned char byteAt(const char* p) {
+  return static_cast<unsigned char>(*p);
+}
+
+// The end of the longest run from `p` of bytes in class `inClass`.
+template <typename Predicate>
+const char* skipWhile(const char* p, const char* end, Predicate inClass) {
+  while (p != end && inClass(byteAt(p))) ++p;
+  return p;
+}
+
+// A string literal grows up to its closing double quote and every double
+// quote directly behind it; unclosed, it runs to the end of the text.
+inline const char* endOfQuoted(const char* open, const char* end) {
+  const char* rest = open + 1;
+  const void* close = std::memchr(rest, '"', static_cast<std::size_t>(end - rest));
+  if (close == nullptr) return end;
+  return skipWhile(static_cast<const char*>(close), end, [](unsigned char c) { return c == '"'; });
+}
+
+}  // namespace token_scan
+
+// Each branch ends the token exactly where growing it one byte at a time
+// would first be refused, found in one pass over the token's bytes. The
+// arrow is tried before the one-byte special token, which would stop after
+// one hyphen.
+inline TokenList TokenList::at(const char* from, const char* textEnd) {
+  using token_scan::byteAt;
+  using token_scan::skipWhile;
+  const char* p = skipWhile(from, textEnd, isWhitespace);
+  if (p == textEnd) return {p, p, textEnd, TokenKind::kEnd, 0};
+  const unsigned char c = byteAt(p);
+  // One look-up of the first byte's classes serves every test below.
+  const std::uint8_t classes = char_class::kTable[c];
+  if ((classes & char_class::kDigit) != 0) {
+    return {p, skipWhile(p + 1, textEnd, isDecimalDigit), textEnd, TokenKind::kNumber, c};
+  }
+  if ((classes & char_class::kLower) != 0) {
+    return {p, skipWhile(p + 1, textEnd, isLetterOrDigit), textEnd, TokenKind::kIdentifier, c};
+  }
+  if ((classes & char_class::kSpecial) != 0) {
+    if (c == '-' && textEnd - p >= 3 && p[1] == '-' && p[2] == '>') {
+      return {p, p + 3, textEnd, TokenKind::kArrow, c};
+    }
+    return {p, p + 1, textEnd, TokenKind::kSpecial, c};
+  }
+  if (c == '"') return {p, token_scan::endOfQuoted(p, textEnd), textEnd, TokenKind::kQuoted, c};
+  return {p, p, textEnd, TokenKind::kFailure, c};
+}
 
 // The token sequence of the whole text, positioned at its first token.
 // Never raises: a failure waits in the sequence until a reader reaches it.

@@ -14,6 +14,7 @@ template <typename Out>
 struct FormattingSink {
   Out& out;
   void piece(std::string_view p) { joinPiece(p, out); }
+  void pieces(const FixedPieces& fixed) { out.append(fixed.laidOut); }
   void opened(std::size_t, Bracket, TokenList) {}
 };
 

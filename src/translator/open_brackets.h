@@ -2,7 +2,8 @@
 
 #include <cstddef>
 #include <cstdint>
-#include <vector>
+
+#include "common/growable_bytes.h"
 
 namespace sl {
 
@@ -18,21 +19,21 @@ class OpenBrackets {
   // `bare`: the bracket's pieces stand alone, without the wrapping a whole
   // list or call gets, and every list element has its separator in front.
   void open(Bracket bracket, bool bare) {
-    frames_.push_back(static_cast<std::uint8_t>(static_cast<std::uint8_t>(bracket) |
-                                                (bare ? kBare | kSeparatorDue : 0)));
+    frames_.push_back(
+        static_cast<char>(static_cast<std::uint8_t>(bracket) | (bare ? kBare | kSeparatorDue : 0)));
   }
   void close() { frames_.pop_back(); }
   bool empty() const { return frames_.empty(); }
   std::size_t depth() const { return frames_.size(); }
-  Bracket innermost() const { return static_cast<Bracket>(frames_.back() & kKindMask); }
-  bool innermostIsBare() const { return (frames_.back() & kBare) != 0; }
+  Bracket innermost() const { return static_cast<Bracket>(top() & kKindMask); }
+  bool innermostIsBare() const { return (top() & kBare) != 0; }
   // Whether the innermost list has had an element yet.
-  bool innermostHasElement() const { return (frames_.back() & kHasElement) != 0; }
+  bool innermostHasElement() const { return (top() & kHasElement) != 0; }
   // Called as a list element begins: whether a "," goes in front of it. In a
   // whole list the first element has none.
   bool beginElement() {
-    const bool due = (frames_.back() & kSeparatorDue) != 0;
-    frames_.back() |= kSeparatorDue | kHasElement;
+    const bool due = (top() & kSeparatorDue) != 0;
+    frames_.back() = static_cast<char>(top() | kSeparatorDue | kHasElement);
     return due;
   }
 
@@ -42,7 +43,11 @@ class OpenBrackets {
   static constexpr std::uint8_t kSeparatorDue = 8;
   static constexpr std::uint8_t kHasElement = 16;
 
-  std::vector<std::uint8_t> frames_;
+  std::uint8_t top() const { return static_cast<std::uint8_t>(frames_.back()); }
+
+  // One frame per byte. Shallow expressions, which make up most input, open
+  // brackets without allocating.
+  GrowableBytes frames_;
 };
 
 }  // namespace sl

@@ -6,8 +6,13 @@ namespace sl {
 namespace {
 
 struct PieceCollector {
-  PieceList pieces;
-  void piece(std::string_view p) { pieces.push_back(p); }
+  PieceList list;
+  void piece(std::string_view p) { list.push_back(p); }
+  void pieces(const FixedPieces& fixed) {
+    for (std::string_view text : fixed.texts) {
+      if (!text.empty()) list.push_back(text);
+    }
+  }
   void opened(std::size_t, Bracket, TokenList) {}
 };
 
@@ -18,6 +23,7 @@ struct OpenBracketLocator {
   Bracket bracket = Bracket::kClauses;
   std::optional<TokenList> inside;
   void piece(std::string_view) {}
+  void pieces(const FixedPieces&) {}
   void opened(std::size_t at, Bracket b, TokenList position) {
     if (at != depth) return;
     bracket = b;
@@ -28,6 +34,9 @@ struct OpenBracketLocator {
 struct MessageBuilder {
   std::string message = "Invalid Expression: ";
   void piece(std::string_view p) { message.append(p); }
+  void pieces(const FixedPieces& fixed) {
+    for (std::string_view text : fixed.texts) message.append(text);
+  }
   void opened(std::size_t, Bracket, TokenList) {}
 };
 
@@ -41,7 +50,7 @@ template <typename Translate>
 TranslationResult collect(Translate translate) {
   PieceCollector collector;
   TokenList rest = translate(collector);
-  return {std::move(collector.pieces), rest};
+  return {std::move(collector.list), rest};
 }
 
 }  // namespace

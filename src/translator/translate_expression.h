@@ -11,6 +11,7 @@ namespace sl {
 // A sink that takes no pieces: the translation only checks the expression.
 struct NullSink {
   void piece(std::string_view) {}
+  void pieces(const FixedPieces&) {}
   void opened(std::size_t, Bracket, TokenList) {}
 };
 

@@ -21,7 +21,8 @@ struct EngineOutcome {
 // explicit stack of open brackets. Each piece goes to `sink` the moment it is
 // produced; the sink decides whether it is formatted, collected or ignored.
 // A Sink provides
-//   void piece(std::string_view piece);
+//   void piece(std::string_view token);
+//   void pieces(const FixedPieces& fixed);
 //   void opened(std::size_t depth, Bracket bracket, TokenList inside);
 // where `opened` reports every bracket as it opens, with the position just
 // after its opening token.
@@ -37,7 +38,7 @@ class TranslationEngine {
   // One expression from the front of `tokens`; nothing if there is no token.
   EngineOutcome expression(TokenList tokens) {
     if (tokens.isEmpty()) return {tokens, 0};
-    return finish(translateExpression(tokens));
+    return run(tokens, /*expressionDue=*/true);
   }
 
   // The inside of a bracket whose opening token stands just before `tokens`,
@@ -45,33 +46,44 @@ class TranslationEngine {
   // the single piece "," when the list is empty.
   EngineOutcome bracketed(Bracket bracket, TokenList tokens) {
     open(bracket, /*bare=*/true, tokens);
-    return finish(tokens);
+    return run(tokens, /*expressionDue=*/false);
   }
 
  private:
-  // Runs the bracketed sequences until the last open bracket closes.
-  EngineOutcome finish(TokenList tokens) {
-    while (!open_.empty()) {
+  // Runs the bracketed sequences until the last open bracket closes. With
+  // `expressionDue`, `tokens` holds a token that begins an expression.
+  //
+  // translateExpression is called from this one place, so the compiler
+  // inlines it and keeps the positions in registers.
+  EngineOutcome run(TokenList tokens, bool expressionDue) {
+    for (;;) {
+      if (expressionDue) tokens = translateExpression(tokens);
+      if (open_.empty()) return {tokens, 0};
       if (tokens.isEmpty()) return {tokens, open_.depth()};
-      switch (open_.innermost()) {
-        case Bracket::kClauses:
-          tokens = translateClauses(tokens);
-          break;
-        case Bracket::kListElements:
-          tokens = translateListElements(tokens);
-          break;
-        case Bracket::kArguments:
-          tokens = translateArguments(tokens);
-          break;
-      }
+      expressionDue = !takeSequenceToken(tokens);
+      if (!expressionDue) tokens = tokens.tail();
     }
-    return {tokens, 0};
+  }
+
+  // Takes the token at `tokens` as a step of the innermost bracketed
+  // sequence when it closes or separates there and returns true; returns
+  // false when it begins an expression instead.
+  bool takeSequenceToken(TokenList tokens) {
+    switch (open_.innermost()) {
+      case Bracket::kClauses:
+        return takeClausesToken(tokens);
+      case Bracket::kListElements:
+        return takeListToken(tokens);
+      case Bracket::kArguments:
+        return takeArgumentsToken(tokens);
+    }
+    return false;
   }
 
   // expression -> name "[" arguments "]" | numeral | name | literal
   //             | "(" elements ")" | "[" clauses "]" | any other token
   // `tokens` holds a token. Atoms are translated whole; a bracketed form is
-  // opened here and completed by the loop in `finish`. The position after
+  // opened here and completed by the loop in `run`. The position after
   // the first token is asked about before that token is classified.
   TokenList translateExpression(TokenList tokens) {
     const std::string_view x = tokens.first();
@@ -87,16 +99,12 @@ class TranslationEngine {
     }
     switch (kind) {
       case TokenKind::kNumber:
-        emit(piece::kOpen);
-        emit(piece::kNum);
-        emit(piece::kQuote);
+        emit(piece::kNumeralOpen);
         emit(x);
-        emit(piece::kQuote);
-        emit(piece::kClose);
+        emit(piece::kNumeralClose);
         return following;
       case TokenKind::kQuoted:
-        emit(piece::kOpen);
-        emit(piece::kSym);
+        emit(piece::kLiteralOpen);
         emit(x);
         emit(piece::kClose);
         return following;
@@ -104,8 +112,6 @@ class TranslationEngine {
         break;
     }
     if (tokens.is('(')) {
-      emit(piece::kOpen);
-      emit(piece::kLst);
       emit(piece::kListOpen);
       open(Bracket::kListElements, false, following);
     } else if (tokens.is('[')) {
@@ -118,49 +124,47 @@ class TranslationEngine {
     return following;
   }
 
-  // One step inside "[ clauses ]": "-->" reads "then" and ";" reads
-  // "else if"; anything else begins an expression.
-  TokenList translateClauses(TokenList tokens) {
+  // Inside "[ clauses ]": "-->" reads "then" and ";" reads "else if";
+  // anything else begins an expression.
+  bool takeClausesToken(TokenList tokens) {
     if (tokens.is(']')) {
       open_.close();
     } else if (tokens.is(';')) {
-      emit(piece::kElse);
-      emit(piece::kIf);
+      emit(piece::kElseIf);
     } else if (tokens.kind() == TokenKind::kArrow) {
       emit(piece::kThen);
     } else {
-      return translateExpression(tokens);
+      return false;
     }
-    return tokens.tail();
+    return true;
   }
 
-  // One step inside "( elements )": every token but ")" begins an element.
-  TokenList translateListElements(TokenList tokens) {
+  // Inside "( elements )": every token but ")" begins an element.
+  bool takeListToken(TokenList tokens) {
     if (!tokens.is(')')) {
       if (open_.beginElement()) emit(piece::kSeparator);
-      return translateExpression(tokens);
+      return false;
     }
     if (!open_.innermostIsBare()) {
       emit(piece::kListClose);
-      emit(piece::kClose);
     } else if (!open_.innermostHasElement()) {
       emit(piece::kSeparator);
     }
     open_.close();
-    return tokens.tail();
+    return true;
   }
 
-  // One step inside "name[ arguments ]": ";" reads ",".
-  TokenList translateArguments(TokenList tokens) {
+  // Inside "name[ arguments ]": ";" reads ",".
+  bool takeArgumentsToken(TokenList tokens) {
     if (tokens.is(']')) {
       if (!open_.innermostIsBare()) emit(piece::kClose);
       open_.close();
     } else if (tokens.is(';')) {
       emit(piece::kSeparator);
     } else {
-      return translateExpression(tokens);
+      return false;
     }
-    return tokens.tail();
+    return true;
   }
 
   void open(Bracket bracket, bool bare, TokenList inside) {
@@ -168,7 +172,9 @@ class TranslationEngine {
     sink_.opened(open_.depth(), bracket, inside);
   }
 
+  // A token's piece, and fixed pieces.
   void emit(std::string_view piece) { sink_.piece(piece); }
+  void emit(const FixedPieces& pieces) { sink_.pieces(pieces); }
 
   Sink& sink_;
   OpenBrackets open_;

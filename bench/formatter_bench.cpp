@@ -1,0 +1,47 @@
+#include "bench_inputs.h"
+#include "output/format_pieces.h"
+#include "output/translate_text.h"
+#include "stage_benchmarks.h"
+
+namespace sl::bench {
+namespace {
+
+// Formats ready pieces: the formatter alone.
+void formatReadyPieces(benchmark::State& state, const std::string& text) {
+  PieceList pieces = translateExpression(tokenize(text)).pieces;
+  pieces.push_back(piece::kClosing);
+  for (auto _ : state) benchmark::DoNotOptimize(formatPieces(pieces));
+  setBytesProcessed(state, text);
+}
+
+// The whole core in one pass, into a string.
+void translateWholeText(benchmark::State& state, const std::string& text) {
+  for (auto _ : state) benchmark::DoNotOptimize(translateText(text));
+  setBytesProcessed(state, text);
+}
+
+// Counts the bytes appended, standing in for the dialogue's output buffer.
+struct ByteCounter {
+  std::size_t bytes = 0;
+  void append(std::string_view data) { bytes += data.size(); }
+};
+
+// The check pass and the streaming pass, as the dialogue runs them.
+void translateStreaming(benchmark::State& state, const std::string& text) {
+  for (auto _ : state) {
+    ByteCounter out;
+    translateTextInto(text, out);
+    benchmark::DoNotOptimize(out.bytes);
+  }
+  setBytesProcessed(state, text);
+}
+
+}  // namespace
+
+void registerFormatterBenchmarks() {
+  registerForEveryShape("format_pieces", formatReadyPieces, kTextSize);
+  registerForEveryShape("translate_text", translateWholeText, kTextSize);
+  registerForEveryShape("translate_text_into", translateStreaming, kTextSize);
+}
+
+}  // namespace sl::bench

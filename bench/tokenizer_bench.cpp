@@ -1,0 +1,24 @@
+#include "bench_inputs.h"
+#include "lexer/token_list.h"
+#include "stage_benchmarks.h"
+
+namespace sl::bench {
+namespace {
+
+// Walks the whole token sequence, as the translator's check pass does.
+void tokenizeAll(benchmark::State& state, const std::string& text) {
+  for (auto _ : state) {
+    std::size_t tokens = 0;
+    for (TokenList t = tokenize(text); !t.isEmpty(); t = t.tail()) ++tokens;
+    benchmark::DoNotOptimize(tokens);
+  }
+  setBytesProcessed(state, text);
+}
+
+}  // namespace
+
+void registerTokenizerBenchmarks() {
+  registerForEveryShape("tokenize", tokenizeAll, kTextSize);
+}
+
+}  // namespace sl::bench

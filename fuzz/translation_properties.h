@@ -1,0 +1,128 @@
+#pragma once
+
+#include <optional>
+#include <string>
+#include <string_view>
+
+#include "lexer/fatal_error.h"
+#include "output/translate_text.h"
+#include "reference_translator.h"
+
+// What must hold for any expression text fed to the translation core. Shared
+// by the fuzz target and by the test that replays the fuzz corpus: each check
+// returns a description of the first property that does not hold, or "" when
+// all do.
+namespace sl::fuzz {
+
+inline constexpr std::string_view kLexicalPrefix = "Invalid Small Lisp Expression ";
+inline constexpr std::string_view kUnclosedPrefix = "Invalid Expression: ";
+
+inline bool startsWith(std::string_view s, std::string_view prefix) {
+  return s.substr(0, prefix.size()) == prefix;
+}
+inline bool endsWith(std::string_view s, std::string_view suffix) {
+  return s.size() >= suffix.size() && s.substr(s.size() - suffix.size()) == suffix;
+}
+
+// The output text of translateText, or "!" + the FatalError's message.
+inline std::string translationOutcome(std::string_view text) {
+  try {
+    return translateText(text);
+  } catch (const FatalError& e) {
+    return "!" + e.message;
+  }
+}
+
+// The same through translateTextInto, which must leave `out` as it was when
+// it fails. Appends to a non-empty string, as the dialogue's stream would.
+inline std::string streamedOutcome(std::string_view text, std::string& violation) {
+  static constexpr std::string_view kBefore = "earlier output|";
+  std::string out(kBefore);
+  try {
+    translateTextInto(text, out);
+  } catch (const FatalError& e) {
+    if (out != kBefore) violation = "translateTextInto wrote output for a failing text";
+    return "!" + e.message;
+  }
+  if (!startsWith(out, kBefore)) violation = "translateTextInto changed the earlier output";
+  return out.substr(kBefore.size());
+}
+
+// A byte that can begin a token; a lexical failure must point at one that
+// cannot and is not whitespace either.
+inline bool beginsAToken(unsigned char c) {
+  return (c >= 'a' && c <= 'z') || (c >= 0xDF && c != 0xF7) || (c >= '0' && c <= '9') || c == '"' ||
+         c == '(' || c == ')' || c == '-' || c == ';' || c == '[' || c == ']';
+}
+inline bool isBlank(unsigned char c) {
+  return (c >= 0x09 && c <= 0x0D) || c == ' ' || c == 0xA0;
+}
+
+inline std::string checkOutcomeForm(std::string_view text, std::string_view outcome) {
+  if (!startsWith(outcome, "!")) {
+    return endsWith(outcome, "\n\n") ? "" : "a translation that does not end in an empty line";
+  }
+  const std::string_view message = outcome.substr(1);
+  if (startsWith(message, kUnclosedPrefix)) return "";
+  if (!startsWith(message, kLexicalPrefix)) return "a failure message of unknown form";
+  const std::string_view rest = message.substr(kLexicalPrefix.size());
+  if (rest.empty() || !endsWith(text, rest)) {
+    return "a lexical failure that does not quote the rest of the text";
+  }
+  const auto offending = static_cast<unsigned char>(rest.front());
+  if (beginsAToken(offending) || isBlank(offending)) {
+    return "a lexical failure at a byte that is allowed there";
+  }
+  return "";
+}
+
+// Whether the text ends inside a string literal that is never closed. Every
+// double quote outside a literal opens one, so no tokenizing is needed.
+inline bool endsInsideLiteral(std::string_view text) {
+  std::size_t i = text.find('"');
+  while (i != std::string_view::npos) {
+    const std::size_t close = text.find('"', i + 1);
+    if (close == std::string_view::npos) return true;
+    const std::size_t after = text.find_first_not_of('"', close);
+    if (after == std::string_view::npos) return false;
+    i = text.find('"', after);
+  }
+  return false;
+}
+
+// Whitespace around the text changes nothing, except that a lexical failure
+// quotes the text to its end, and a literal left open runs to it, the
+// appended whitespace included.
+inline std::string checkSurroundingWhitespace(std::string_view text, std::string_view outcome) {
+  static constexpr std::string_view kWhitespace = " \t\xA0\r\n\v\f";
+  const std::string padded = std::string(kWhitespace) + std::string(text);
+  if (translationOutcome(padded) != outcome) return "whitespace in front changed the outcome";
+  if (endsInsideLiteral(text)) return "";
+  const std::string appended = std::string(text) + std::string(kWhitespace);
+  std::string expected(outcome);
+  if (startsWith(outcome, "!") && startsWith(outcome.substr(1), kLexicalPrefix)) {
+    expected.append(kWhitespace);
+  }
+  if (translationOutcome(appended) != expected) return "whitespace behind changed the outcome";
+  return "";
+}
+
+inline std::string translationViolation(std::string_view text) {
+  const std::string outcome = translationOutcome(text);
+  if (std::string v = checkOutcomeForm(text, outcome); !v.empty()) return v;
+  if (translationOutcome(text) != outcome) return "two translations of the same text differ";
+  std::string violation;
+  if (streamedOutcome(text, violation) != outcome) {
+    return "translateTextInto and translateText disagree";
+  }
+  if (!violation.empty()) return violation;
+  if (std::string v = checkSurroundingWhitespace(text, outcome); !v.empty()) return v;
+  const std::optional<std::string> reference = ReferenceTranslator::translate(text);
+  if (reference && *reference != outcome) {
+    return "the reference translator disagrees:\n  program:   " + outcome +
+           "\n  reference: " + *reference;
+  }
+  return "";
+}
+
+}  // namespace sl::fuzz
