@@ -50,7 +50,12 @@ class StagedWriter {
   // Inline: a translation appends every piece, most of them a few bytes.
   void append(std::string_view data) {
     if (data.size() <= kCapacity - used_) {
-      std::memcpy(buffer_.data() + used_, data.data(), data.size());
+      char* to = buffer_.data() + used_;
+      if (data.size() <= 8) {
+        for (char c : data) *to++ = c;
+      } else {
+        std::memcpy(to, data.data(), data.size());
+      }
       used_ += data.size();
     } else {
       appendBeyondCapacity(data);

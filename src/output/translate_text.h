@@ -13,7 +13,15 @@ namespace sl {
 template <typename Out>
 struct FormattingSink {
   Out& out;
-  void piece(std::string_view p) { joinPiece(p, out); }
+  void piece(std::string_view p) {
+    // Most tokens are glued: only pieces that begin with a lower-case letter
+    // or read NUM, SYM or LST are decorated.
+    if (p.size() != 3 && !isLowerLetter(static_cast<unsigned char>(p.front()))) {
+      out.append(p);
+    } else {
+      joinPiece(p, out);
+    }
+  }
   void pieces(const FixedPieces& fixed) { out.append(fixed.laidOut); }
   void opened(std::size_t, Bracket, TokenList) {}
 };
