@@ -8,24 +8,13 @@
 #include "lexer/char_classes.h"
 #include "lexer/fatal_error.h"
 #include "lexer/token_classes.h"
+#include "lexer/token_texts.h"
 
 namespace sl {
 namespace {
 
-// The tokens of a text in order, then "!" + the failure's message if the
-// sequence ends in one.
 std::vector<std::string> scan(std::string_view text) {
-  std::vector<std::string> out;
-  TokenList tokens = tokenize(text);
-  try {
-    while (!tokens.isEmpty()) {
-      out.emplace_back(tokens.first());
-      tokens = tokens.tail();
-    }
-  } catch (const FatalError& e) {
-    out.push_back("!" + e.message);
-  }
-  return out;
+  return testing::tokenTexts(tokenize(text));
 }
 
 // Growing a token as plainly defined: walk the text, testing the whole

@@ -5,6 +5,7 @@
 
 #include "lexer/fatal_error.h"
 #include "lexer/token_list.h"
+#include "lexer/token_texts.h"
 #include "translator/translate_expression.h"
 
 namespace sl::testing {
@@ -17,21 +18,6 @@ struct Outcome {
   bool operator==(const Outcome&) const = default;
 };
 
-// The tokens from a position on; a deferred failure among them shows as
-// "!" + its message.
-inline std::vector<std::string> remaining(TokenList tokens) {
-  std::vector<std::string> out;
-  try {
-    while (!tokens.isEmpty()) {
-      out.emplace_back(tokens.first());
-      tokens = tokens.tail();
-    }
-  } catch (const FatalError& e) {
-    out.push_back("!" + e.message);
-  }
-  return out;
-}
-
 template <typename Translate>
 Outcome outcomeOf(Translate translate, const std::string& text) {
   TranslationResult result{{}, tokenize(text)};
@@ -40,7 +26,7 @@ Outcome outcomeOf(Translate translate, const std::string& text) {
   } catch (const FatalError& e) {
     return {{"!" + e.message}, {}};
   }
-  return {{result.pieces.begin(), result.pieces.end()}, remaining(result.rest)};
+  return {{result.pieces.begin(), result.pieces.end()}, tokenTexts(result.rest)};
 }
 
 inline std::ostream& operator<<(std::ostream& os, const Outcome& o) {

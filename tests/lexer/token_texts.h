@@ -1,0 +1,26 @@
+#pragma once
+
+#include <string>
+#include <vector>
+
+#include "lexer/fatal_error.h"
+#include "lexer/token_list.h"
+
+namespace sl::testing {
+
+// The tokens from a position on, in order; a deferred failure among them
+// shows as "!" + its message.
+inline std::vector<std::string> tokenTexts(TokenList tokens) {
+  std::vector<std::string> out;
+  try {
+    while (!tokens.isEmpty()) {
+      out.emplace_back(tokens.first());
+      tokens = tokens.tail();
+    }
+  } catch (const FatalError& e) {
+    out.push_back("!" + e.message);
+  }
+  return out;
+}
+
+}  // namespace sl::testing
