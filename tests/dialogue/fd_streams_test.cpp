@@ -1,0 +1,97 @@
+#include "dialogue/fd_streams.h"
+
+#include <fcntl.h>
+#include <unistd.h>
+
+#include <gtest/gtest.h>
+
+#include <chrono>
+#include <string>
+#include <thread>
+
+#include "lexer/fatal_error.h"
+
+namespace sl {
+namespace {
+
+class Pipe {
+ public:
+  Pipe() {
+    if (pipe(ends_) != 0) throw std::runtime_error("pipe");
+  }
+  ~Pipe() {
+    close(ends_[0]);
+    closeWriter();
+  }
+  void closeWriter() {
+    if (ends_[1] >= 0) close(ends_[1]);
+    ends_[1] = -1;
+  }
+  Pipe(const Pipe&) = delete;
+  Pipe& operator=(const Pipe&) = delete;
+  int reader() const { return ends_[0]; }
+  int writer() const { return ends_[1]; }
+  static void makeNonBlocking(int fd) { fcntl(fd, F_SETFL, fcntl(fd, F_GETFL) | O_NONBLOCK); }
+
+ private:
+  int ends_[2];
+};
+
+// A descriptor handed over non-blocking still gives blocking reads: the
+// read waits for data instead of failing with "Resource temporarily
+// unavailable".
+TEST(FdStreams, NonBlockingInputIsWaitedFor) {
+  Pipe pipe;
+  Pipe::makeNonBlocking(pipe.reader());
+  std::thread typist([&pipe] {
+    // Gives the read the chance to find the pipe empty; the outcome does
+    // not depend on it.
+    std::this_thread::sleep_for(std::chrono::milliseconds(50));
+    ASSERT_EQ(::write(pipe.writer(), "x", 1), 1);
+  });
+  FdSource source(pipe.reader(), "standard input");
+  char byte = 0;
+  std::size_t got = 0;
+  std::string failure;
+  try {
+    got = source.read(&byte, 1);
+  } catch (const FatalError& e) {
+    failure = e.message;
+  }
+  typist.join();
+  EXPECT_EQ(failure, "");
+  EXPECT_EQ(got, 1u);
+  EXPECT_EQ(byte, 'x');
+}
+
+TEST(FdStreams, NonBlockingOutputIsWaitedFor) {
+  Pipe pipe;
+  Pipe::makeNonBlocking(pipe.writer());
+  std::size_t filled = 0;
+  while (::write(pipe.writer(), "f", 1) == 1) ++filled;  // the pipe is now full
+  const std::string text(100'000, 't');
+  std::string received;
+  std::thread reader([&] {
+    char buffer[4096];
+    while (received.size() < filled + text.size()) {
+      const ssize_t got = ::read(pipe.reader(), buffer, sizeof buffer);
+      if (got <= 0) break;
+      received.append(buffer, static_cast<std::size_t>(got));
+    }
+  });
+  FdSink sink(pipe.writer(), "standard output");
+  std::string failure;
+  try {
+    sink.write(text.data(), text.size());
+  } catch (const FatalError& e) {
+    failure = e.message;
+  }
+  pipe.closeWriter();  // the reader stops at the end even if the write failed
+  reader.join();
+  EXPECT_EQ(failure, "");
+  ASSERT_EQ(received.size(), filled + text.size());
+  EXPECT_TRUE(received == std::string(filled, 'f') + text);
+}
+
+}  // namespace
+}  // namespace sl
