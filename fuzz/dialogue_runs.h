@@ -41,12 +41,7 @@ class LoggedSource : public ByteSource {
       : inner_(inner), output_(output), log_(log) {}
   std::size_t read(char* buffer, std::size_t capacity) override {
     log_.push_back('r');
-    const std::string& shown = output_.text();
-    const std::string_view prompt = kPrompt;
-    if (shown.size() < prompt.size() || shown.compare(shown.size() - prompt.size(), prompt.size(),
-                                                      prompt.data(), prompt.size()) != 0) {
-      readWithPromptHeld_ = true;
-    }
+    if (!output_.text().ends_with(kPrompt)) readWithPromptHeld_ = true;
     return inner_.read(buffer, capacity);
   }
   bool readWithPromptHeld() const { return readWithPromptHeld_; }

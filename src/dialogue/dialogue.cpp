@@ -39,7 +39,7 @@ int runDialogue(ByteSource& input, ByteSink& output, ByteSink& errors, bool outp
     InputReader reader(input);
     for (;;) {
       out.append(kPrompt);
-      const std::string_view text = reader.readExpressionInPlace();
+      const std::string_view text = reader.readExpression();
       if (text.empty()) break;
       // Nothing of a failing expression is written: translateTextInto checks
       // the whole text before it streams the translation.

@@ -6,7 +6,7 @@
 
 namespace sl {
 
-std::string_view InputReader::readExpressionInPlace() {
+std::string_view InputReader::readExpression() {
   text_.clear();
   for (;;) {
     if (position_ == filled_) refill();

@@ -2,7 +2,6 @@
 
 #include <array>
 #include <cstddef>
-#include <string>
 #include <string_view>
 
 #include "common/growable_bytes.h"
@@ -22,9 +21,7 @@ class InputReader {
   // The next expression as one line of text; empty when the first two bytes
   // are both line feeds. Raises FatalError when the input ends first. The
   // text is held here and stays valid until the next call.
-  std::string_view readExpressionInPlace();
-  // The same, as a string of its own.
-  std::string readExpression() { return std::string(readExpressionInPlace()); }
+  std::string_view readExpression();
 
  private:
   // The next byte; raises FatalError at the end of the input.

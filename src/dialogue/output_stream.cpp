@@ -1,6 +1,5 @@
 #include "dialogue/output_stream.h"
 
-#include <algorithm>
 #include <cstring>
 
 namespace sl {

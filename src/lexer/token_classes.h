@@ -9,7 +9,7 @@ namespace sl {
 
 // Token classes, each on a whole candidate text. The tokenizer grows a token
 // for as long as `isValidToken` accepts it; the formatter asks
-// `isSpecialToken` and `isIdentifierToken` about pieces.
+// `isIdentifierToken` about pieces.
 
 // Every byte a decimal digit; the empty text counts as a number.
 bool isNumberToken(std::string_view candidate);

@@ -14,20 +14,25 @@ struct Decoration {
   std::string_view suffix;
 };
 
+// Whether a piece has no decoration, told by its length and first byte:
+// only pieces that begin with a lower-case letter or read NUM, SYM or LST
+// have one.
+constexpr bool isGlued(std::string_view piece) {
+  return piece.empty() ||
+         (piece.size() != 3 && !isLowerLetter(static_cast<unsigned char>(piece.front())));
+}
+
 // "if", "NUM", "SYM", "LST" and identifiers are followed by a blank; "then"
 // stands between blanks; "else" opens an indented line. Everything else,
 // punctuation, numerals, literals and "-->", is glued to what follows.
 constexpr Decoration decorationOf(std::string_view piece) {
   constexpr std::string_view kBlank = " ";
-  if (piece.empty()) return {};
-  if (isLowerLetter(static_cast<unsigned char>(piece.front()))) {
-    if (piece == "then") return {kBlank, kBlank};
-    if (piece == "else") return {"\n   ", kBlank};
-    // "if" is an identifier too and gets the same blank.
-    return isIdentifierToken(piece) ? Decoration{{}, kBlank} : Decoration{};
-  }
+  if (isGlued(piece)) return {};
   if (piece == "NUM" || piece == "SYM" || piece == "LST") return {{}, kBlank};
-  return {};
+  if (piece == "then") return {kBlank, kBlank};
+  if (piece == "else") return {"\n   ", kBlank};
+  // "if" is an identifier too and gets the same blank.
+  return isIdentifierToken(piece) ? Decoration{{}, kBlank} : Decoration{};
 }
 
 // Whether `laidOut` is exactly `texts` laid out piece by piece by the rules

@@ -14,9 +14,9 @@ template <typename Out>
 struct FormattingSink {
   Out& out;
   void piece(std::string_view p) {
-    // Most tokens are glued: only pieces that begin with a lower-case letter
-    // or read NUM, SYM or LST are decorated.
-    if (p.size() != 3 && !isLowerLetter(static_cast<unsigned char>(p.front()))) {
+    // Most tokens of a long translation are glued; they skip the full
+    // layout lookup here, where the test is inlined into the translator.
+    if (isGlued(p)) {
       out.append(p);
     } else {
       joinPiece(p, out);

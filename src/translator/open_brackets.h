@@ -19,8 +19,7 @@ class OpenBrackets {
   // `bare`: the bracket's pieces stand alone, without the wrapping a whole
   // list or call gets, and every list element has its separator in front.
   void open(Bracket bracket, bool bare) {
-    frames_.push_back(
-        static_cast<char>(static_cast<std::uint8_t>(bracket) | (bare ? kBare | kSeparatorDue : 0)));
+    frames_.push_back(static_cast<char>(static_cast<std::uint8_t>(bracket) | (bare ? kBare : 0)));
   }
   void close() { frames_.pop_back(); }
   bool empty() const { return frames_.empty(); }
@@ -30,18 +29,17 @@ class OpenBrackets {
   // Whether the innermost list has had an element yet.
   bool innermostHasElement() const { return (top() & kHasElement) != 0; }
   // Called as a list element begins: whether a "," goes in front of it. In a
-  // whole list the first element has none.
+  // whole list the first element has none; in a bare one every element has.
   bool beginElement() {
-    const bool due = (top() & kSeparatorDue) != 0;
-    frames_.back() = static_cast<char>(top() | kSeparatorDue | kHasElement);
+    const bool due = (top() & (kBare | kHasElement)) != 0;
+    frames_.back() = static_cast<char>(top() | kHasElement);
     return due;
   }
 
  private:
   static constexpr std::uint8_t kKindMask = 3;
   static constexpr std::uint8_t kBare = 4;
-  static constexpr std::uint8_t kSeparatorDue = 8;
-  static constexpr std::uint8_t kHasElement = 16;
+  static constexpr std::uint8_t kHasElement = 8;
 
   std::uint8_t top() const { return static_cast<std::uint8_t>(frames_.back()); }
 

@@ -18,7 +18,7 @@ std::vector<std::string> readAll(std::string_view input, std::size_t chunk) {
   InputReader reader(source);
   std::vector<std::string> texts;
   try {
-    for (;;) texts.push_back(reader.readExpression());
+    for (;;) texts.emplace_back(reader.readExpression());
   } catch (const FatalError& e) {
     texts.push_back("!" + e.message);
   }
