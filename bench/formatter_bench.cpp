@@ -1,7 +1,8 @@
 #include "bench_inputs.h"
-#include "output/format_pieces.h"
 #include "output/translate_text.h"
+#include "sltranslate/translate.h"
 #include "stage_benchmarks.h"
+#include "support/piece_lists.h"
 
 namespace sl::bench {
 namespace {
@@ -9,14 +10,14 @@ namespace {
 // Formats ready pieces: the formatter alone.
 void formatReadyPieces(benchmark::State& state, const std::string& text) {
   PieceList pieces = translateExpression(tokenize(text)).pieces;
-  pieces.push_back(piece::kClosing);
+  pieces.push_back(kClosingPiece);
   for (auto _ : state) benchmark::DoNotOptimize(formatPieces(pieces));
   setBytesProcessed(state, text);
 }
 
 // The whole core in one pass, into a string.
 void translateWholeText(benchmark::State& state, const std::string& text) {
-  for (auto _ : state) benchmark::DoNotOptimize(translateText(text));
+  for (auto _ : state) benchmark::DoNotOptimize(sltranslate::translate(text));
   setBytesProcessed(state, text);
 }
 

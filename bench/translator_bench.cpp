@@ -10,8 +10,7 @@ namespace {
 struct CountingSink {
   std::size_t count = 0;
   void piece(std::string_view) { ++count; }
-  void pieces(const FixedPieces&) { ++count; }
-  void opened(std::size_t, Bracket, TokenList) {}
+  void pieces(FixedPieces) { ++count; }
 };
 
 void translateToCounter(benchmark::State& state, const std::string& text) {

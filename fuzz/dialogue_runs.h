@@ -6,7 +6,7 @@
 #include <vector>
 
 #include "dialogue/dialogue.h"
-#include "dialogue/memory_streams.h"
+#include "support/memory_streams.h"
 
 // Runs of the whole dialogue on memory streams that keep a log of every call
 // made on them, so that properties about the order of reads and writes can be

@@ -4,9 +4,9 @@
 #include <string>
 #include <string_view>
 
-#include "lexer/fatal_error.h"
-#include "output/translate_text.h"
+#include "common/fatal_error.h"
 #include "reference_translator.h"
+#include "sltranslate/translate.h"
 
 // What must hold for any expression text fed to the translation core. Shared
 // by the fuzz target and by the test that replays the fuzz corpus: each check
@@ -24,27 +24,29 @@ inline bool endsWith(std::string_view s, std::string_view suffix) {
   return s.size() >= suffix.size() && s.substr(s.size() - suffix.size()) == suffix;
 }
 
-// The output text of translateText, or "!" + the FatalError's message.
+// The output text of the library's translate, or "!" + the FatalError's
+// message.
 inline std::string translationOutcome(std::string_view text) {
   try {
-    return translateText(text);
+    return sltranslate::translate(text);
   } catch (const FatalError& e) {
-    return "!" + e.message;
+    return "!" + e.message();
   }
 }
 
-// The same through translateTextInto, which must leave `out` as it was when
-// it fails. Appends to a non-empty string, as the dialogue's stream would.
+// The same through the streaming translate that the program uses, which
+// must leave `out` as it was when it fails. Appends to a non-empty string, as
+// the dialogue's stream would.
 inline std::string streamedOutcome(std::string_view text, std::string& violation) {
   static constexpr std::string_view kBefore = "earlier output|";
   std::string out(kBefore);
   try {
-    translateTextInto(text, out);
+    sltranslate::translate(text, [&out](std::string_view chunk) { out.append(chunk); });
   } catch (const FatalError& e) {
-    if (out != kBefore) violation = "translateTextInto wrote output for a failing text";
-    return "!" + e.message;
+    if (out != kBefore) violation = "the streaming translate wrote output for a failing text";
+    return "!" + e.message();
   }
-  if (!startsWith(out, kBefore)) violation = "translateTextInto changed the earlier output";
+  if (!startsWith(out, kBefore)) violation = "the streaming translate changed the earlier output";
   return out.substr(kBefore.size());
 }
 
@@ -113,7 +115,7 @@ inline std::string translationViolation(std::string_view text) {
   if (translationOutcome(text) != outcome) return "two translations of the same text differ";
   std::string violation;
   if (streamedOutcome(text, violation) != outcome) {
-    return "translateTextInto and translateText disagree";
+    return "the streaming and the whole translate disagree";
   }
   if (!violation.empty()) return violation;
   if (std::string v = checkSurroundingWhitespace(text, outcome); !v.empty()) return v;

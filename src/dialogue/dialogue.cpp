@@ -3,10 +3,10 @@
 #include <new>
 #include <string>
 
+#include "common/fatal_error.h"
 #include "dialogue/input_reader.h"
 #include "dialogue/output_stream.h"
-#include "lexer/fatal_error.h"
-#include "output/translate_text.h"
+#include "sltranslate/translate.h"
 
 namespace sl {
 namespace {
@@ -19,7 +19,7 @@ int reportFatalError(const FatalError& error, OutputStream& output, ByteSink& er
   } catch (const FatalError&) {
     // Already failing: the report below is what matters.
   }
-  const std::string report = "\nFail: " + error.message + "\n";
+  const std::string report = "\nFail: " + error.message() + "\n";
   try {
     errors.write(report.data(), report.size());
   } catch (const FatalError&) {
@@ -41,11 +41,9 @@ int runDialogue(ByteSource& input, ByteSink& output, ByteSink& errors, bool outp
       out.append(kPrompt);
       const std::string_view text = reader.readExpression();
       if (text.empty()) break;
-      // Nothing of a failing expression is written: translateTextInto checks
-      // the whole text before it streams the translation.
-      StagedWriter staged(out);
-      translateTextInto(text, staged);
-      staged.finish();
+      // Nothing of a failing expression is written: the text is checked
+      // whole before its translation is streamed out.
+      sltranslate::translate(text, [&out](std::string_view chunk) { out.append(chunk); });
     }
     out.flush();
   } catch (const FatalError& error) {

@@ -3,7 +3,7 @@
 #include <string>
 #include <string_view>
 
-#include "lexer/fatal_error.h"
+#include "common/fatal_error.h"
 
 namespace sl {
 

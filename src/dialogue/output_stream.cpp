@@ -45,19 +45,4 @@ void OutputStream::emit(const char* data, std::size_t size) {
   }
 }
 
-void StagedWriter::appendBeyondCapacity(std::string_view data) {
-  finish();
-  if (data.size() >= kCapacity) {
-    out_.append(data);
-    return;
-  }
-  std::memcpy(buffer_.data(), data.data(), data.size());
-  used_ = data.size();
-}
-
-void StagedWriter::finish() {
-  out_.append({buffer_.data(), used_});
-  used_ = 0;
-}
-
 }  // namespace sl

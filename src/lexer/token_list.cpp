@@ -2,7 +2,7 @@
 
 #include <string>
 
-#include "lexer/fatal_error.h"
+#include "common/fatal_error.h"
 
 namespace sl {
 

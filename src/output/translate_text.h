@@ -1,30 +1,12 @@
 #pragma once
 
-#include <string>
 #include <string_view>
 
 #include "lexer/token_list.h"
-#include "output/decoration.h"
+#include "output/formatting_sink.h"
 #include "translator/translate_expression.h"
 
 namespace sl {
-
-// Decorates each piece into `out` as the translator produces it.
-template <typename Out>
-struct FormattingSink {
-  Out& out;
-  void piece(std::string_view p) {
-    // Most tokens of a long translation are glued; they skip the full
-    // layout lookup here, where the test is inlined into the translator.
-    if (isGlued(p)) {
-      out.append(p);
-    } else {
-      joinPiece(p, out);
-    }
-  }
-  void pieces(const FixedPieces& fixed) { out.append(fixed.laidOut); }
-  void opened(std::size_t, Bracket, TokenList) {}
-};
 
 // The whole road of one expression text: its tokens, the pieces of its first
 // expression, and their output text ending in the closing piece, appended to
@@ -40,10 +22,7 @@ void translateTextInto(std::string_view text, Out& out) {
   translateExpressionInto(tokenize(text), check);
   FormattingSink<Out> format{out};
   translateExpressionInto(tokenize(text), format);
-  out.append(piece::kClosing);
+  out.append(kClosingPiece);
 }
-
-// The output text of one expression text. Raises FatalError.
-std::string translateText(std::string_view text);
 
 }  // namespace sl

@@ -1,8 +1,9 @@
 #pragma once
 
-#include <string>
+#include <cstddef>
+#include <string_view>
 
-#include "lexer/fatal_error.h"
+#include "common/fatal_error.h"
 #include "lexer/token_list.h"
 #include "translator/translation_engine.h"
 
@@ -11,8 +12,7 @@ namespace sl {
 // A sink that takes no pieces: the translation only checks the expression.
 struct NullSink {
   void piece(std::string_view) {}
-  void pieces(const FixedPieces&) {}
-  void opened(std::size_t, Bracket, TokenList) {}
+  void pieces(FixedPieces) {}
 };
 
 // The FatalError for a bracket that is still open when the tokens run out:
@@ -27,33 +27,20 @@ FatalError unclosedBracketError(const Bracket* bracket, TokenList tokens, std::s
 // `sink` in order, and returns the position after it. Raises FatalError for a
 // deferred lexical failure it reaches or a bracket left open; by then `sink`
 // may have had the pieces in front of the failure.
-template <typename Sink>
+template <PieceSink Sink>
 TokenList translateExpressionInto(TokenList tokens, Sink& sink) {
   EngineOutcome outcome = TranslationEngine<Sink>(sink).expression(tokens);
   if (outcome.openDepth != 0) throw unclosedBracketError(nullptr, tokens, outcome.openDepth);
   return outcome.rest;
 }
 
-// The same for the inside of a bracket opened just before `tokens`.
-template <typename Sink>
+// The same for the inside of a bracket opened just before `tokens`: its bare
+// pieces (translator/translation_engine.h).
+template <PieceSink Sink>
 TokenList translateBracketedInto(Bracket bracket, TokenList tokens, Sink& sink) {
   EngineOutcome outcome = TranslationEngine<Sink>(sink).bracketed(bracket, tokens);
   if (outcome.openDepth != 0) throw unclosedBracketError(&bracket, tokens, outcome.openDepth);
   return outcome.rest;
 }
-
-// A translation's pieces, gathered in a list, and the position after it.
-struct TranslationResult {
-  PieceList pieces;
-  TokenList rest;
-};
-
-// The expression at the front of `tokens`.
-TranslationResult translateExpression(TokenList tokens);
-// The bare pieces of the inside of a conditional, a list or a call, given the
-// position after the opening token ("[", "(" or the "[" after the name).
-TranslationResult translateClauses(TokenList tokens);
-TranslationResult translateListElements(TokenList tokens);
-TranslationResult translateArguments(TokenList tokens);
 
 }  // namespace sl

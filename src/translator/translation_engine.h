@@ -4,8 +4,9 @@
 #include <string_view>
 
 #include "lexer/token_list.h"
+#include "translator/fixed_pieces.h"
 #include "translator/open_brackets.h"
-#include "translator/pieces.h"
+#include "translator/piece_sink.h"
 
 namespace sl {
 
@@ -19,18 +20,12 @@ struct EngineOutcome {
 
 // The translation of one expression as a loop over the tokens with an
 // explicit stack of open brackets. Each piece goes to `sink` the moment it is
-// produced; the sink decides whether it is formatted, collected or ignored.
-// A Sink provides
-//   void piece(std::string_view token);
-//   void pieces(const FixedPieces& fixed);
-//   void opened(std::size_t depth, Bracket bracket, TokenList inside);
-// where `opened` reports every bracket as it opens, with the position just
-// after its opening token.
+// produced (translator/piece_sink.h says what a sink provides).
 //
 // Tokens are read strictly from left to right, and exactly the positions the
 // translation needs are asked about: whether a deferred lexical failure is
 // met at all depends on that.
-template <typename Sink>
+template <PieceSink Sink>
 class TranslationEngine {
  public:
   explicit TranslationEngine(Sink& sink) : sink_(sink) {}
@@ -92,30 +87,30 @@ class TranslationEngine {
     const TokenKind kind = tokens.kind();
     if (more && kind == TokenKind::kIdentifier && following.is('[')) {
       emit(x);
-      emit(piece::kOpen);
+      emit(FixedPieces::kOpen);
       const TokenList inside = following.tail();
       open(Bracket::kArguments, false, inside);
       return inside;
     }
     switch (kind) {
       case TokenKind::kNumber:
-        emit(piece::kNumeralOpen);
+        emit(FixedPieces::kNumeralOpen);
         emit(x);
-        emit(piece::kNumeralClose);
+        emit(FixedPieces::kNumeralClose);
         return following;
       case TokenKind::kQuoted:
-        emit(piece::kLiteralOpen);
+        emit(FixedPieces::kLiteralOpen);
         emit(x);
-        emit(piece::kClose);
+        emit(FixedPieces::kClose);
         return following;
       default:
         break;
     }
     if (tokens.is('(')) {
-      emit(piece::kListOpen);
+      emit(FixedPieces::kListOpen);
       open(Bracket::kListElements, false, following);
     } else if (tokens.is('[')) {
-      emit(piece::kIf);
+      emit(FixedPieces::kIf);
       open(Bracket::kClauses, false, following);
     } else {
       // A variable, or a stray ")", "]", ";", "-" or "-->", stands for itself.
@@ -130,9 +125,9 @@ class TranslationEngine {
     if (tokens.is(']')) {
       open_.close();
     } else if (tokens.is(';')) {
-      emit(piece::kElseIf);
+      emit(FixedPieces::kElseIf);
     } else if (tokens.kind() == TokenKind::kArrow) {
-      emit(piece::kThen);
+      emit(FixedPieces::kThen);
     } else {
       return false;
     }
@@ -142,13 +137,13 @@ class TranslationEngine {
   // Inside "( elements )": every token but ")" begins an element.
   bool takeListToken(TokenList tokens) {
     if (!tokens.is(')')) {
-      if (open_.beginElement()) emit(piece::kSeparator);
+      if (open_.beginElement()) emit(FixedPieces::kSeparator);
       return false;
     }
     if (!open_.innermostIsBare()) {
-      emit(piece::kListClose);
+      emit(FixedPieces::kListClose);
     } else if (!open_.innermostHasElement()) {
-      emit(piece::kSeparator);
+      emit(FixedPieces::kSeparator);
     }
     open_.close();
     return true;
@@ -157,10 +152,10 @@ class TranslationEngine {
   // Inside "name[ arguments ]": ";" reads ",".
   bool takeArgumentsToken(TokenList tokens) {
     if (tokens.is(']')) {
-      if (!open_.innermostIsBare()) emit(piece::kClose);
+      if (!open_.innermostIsBare()) emit(FixedPieces::kClose);
       open_.close();
     } else if (tokens.is(';')) {
-      emit(piece::kSeparator);
+      emit(FixedPieces::kSeparator);
     } else {
       return false;
     }
@@ -169,12 +164,12 @@ class TranslationEngine {
 
   void open(Bracket bracket, bool bare, TokenList inside) {
     open_.open(bracket, bare);
-    sink_.opened(open_.depth(), bracket, inside);
+    if constexpr (WatchesBrackets<Sink>) sink_.opened(open_.depth(), bracket, inside);
   }
 
   // A token's piece, and fixed pieces.
   void emit(std::string_view piece) { sink_.piece(piece); }
-  void emit(const FixedPieces& pieces) { sink_.pieces(pieces); }
+  void emit(FixedPieces group) { sink_.pieces(group); }
 
   Sink& sink_;
   OpenBrackets open_;

@@ -3,7 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "dialogue/dialogue_cases.h"
-#include "dialogue/memory_streams.h"
+#include "support/memory_streams.h"
 
 namespace sl::testing {
 namespace {

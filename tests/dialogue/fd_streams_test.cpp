@@ -9,7 +9,7 @@
 #include <string>
 #include <thread>
 
-#include "lexer/fatal_error.h"
+#include "common/fatal_error.h"
 
 namespace sl {
 namespace {
@@ -56,7 +56,7 @@ TEST(FdStreams, NonBlockingInputIsWaitedFor) {
   try {
     got = source.read(&byte, 1);
   } catch (const FatalError& e) {
-    failure = e.message;
+    failure = e.message();
   }
   typist.join();
   EXPECT_EQ(failure, "");
@@ -84,7 +84,7 @@ TEST(FdStreams, NonBlockingOutputIsWaitedFor) {
   try {
     sink.write(text.data(), text.size());
   } catch (const FatalError& e) {
-    failure = e.message;
+    failure = e.message();
   }
   pipe.closeWriter();  // the reader stops at the end even if the write failed
   reader.join();

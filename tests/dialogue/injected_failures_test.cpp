@@ -4,8 +4,8 @@
 #include <string_view>
 
 #include "dialogue/dialogue.h"
-#include "dialogue/memory_streams.h"
 #include "dialogue/output_stream.h"
+#include "support/memory_streams.h"
 
 namespace sl {
 namespace {

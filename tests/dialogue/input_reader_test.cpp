@@ -5,8 +5,8 @@
 #include <string>
 #include <vector>
 
-#include "dialogue/memory_streams.h"
-#include "lexer/fatal_error.h"
+#include "common/fatal_error.h"
+#include "support/memory_streams.h"
 
 namespace sl {
 namespace {
@@ -20,7 +20,7 @@ std::vector<std::string> readAll(std::string_view input, std::size_t chunk) {
   try {
     for (;;) texts.emplace_back(reader.readExpression());
   } catch (const FatalError& e) {
-    texts.push_back("!" + e.message);
+    texts.push_back("!" + e.message());
   }
   return texts;
 }

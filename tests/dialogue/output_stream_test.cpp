@@ -5,8 +5,8 @@
 #include <string>
 #include <vector>
 
-#include "dialogue/memory_streams.h"
-#include "lexer/fatal_error.h"
+#include "common/fatal_error.h"
+#include "support/memory_streams.h"
 
 namespace sl {
 namespace {

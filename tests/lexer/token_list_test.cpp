@@ -5,10 +5,10 @@
 #include <string>
 #include <vector>
 
+#include "common/fatal_error.h"
 #include "lexer/char_classes.h"
-#include "lexer/fatal_error.h"
-#include "lexer/token_classes.h"
-#include "lexer/token_texts.h"
+#include "support/token_predicates.h"
+#include "support/token_texts.h"
 
 namespace sl {
 namespace {
@@ -119,7 +119,7 @@ TEST(Tokenizer, FailureWaitsUntilItsPositionIsAsked) {
     after.isEmpty();
     FAIL() << "the failure was not raised";
   } catch (const FatalError& e) {
-    EXPECT_EQ(e.message, "Invalid Small Lisp Expression !b");
+    EXPECT_EQ(e.message(), "Invalid Small Lisp Expression !b");
   }
 }
 

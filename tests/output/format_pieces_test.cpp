@@ -1,10 +1,10 @@
-#include "output/format_pieces.h"
+#include "support/piece_lists.h"
 
 #include <gtest/gtest.h>
 
 #include <string>
 
-#include "output/decoration.h"
+#include "output/layout.h"
 
 namespace sl {
 namespace {

@@ -1,6 +1,6 @@
 #include <gtest/gtest.h>
 
-#include "translator/translate_expression.h"
+#include "support/piece_lists.h"
 #include "translator/translation_cases.h"
 
 namespace sl::testing {

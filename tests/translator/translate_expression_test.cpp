@@ -1,4 +1,4 @@
-#include "translator/translate_expression.h"
+#include "support/piece_lists.h"
 
 #include <gtest/gtest.h>
 
@@ -6,6 +6,14 @@
 
 namespace sl::testing {
 namespace {
+
+// The sink contract holds as the engine is compiled: piece() and pieces()
+// are required, opened() is wanted only by the sinks that watch brackets.
+struct PiecesOnly {
+  void piece(std::string_view);
+};
+static_assert(PieceSink<NullSink> && !WatchesBrackets<NullSink>);
+static_assert(!PieceSink<PiecesOnly> && !PieceSink<int>);
 
 struct Case {
   std::string text;

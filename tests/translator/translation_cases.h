@@ -3,10 +3,10 @@
 #include <string>
 #include <vector>
 
-#include "lexer/fatal_error.h"
+#include "common/fatal_error.h"
 #include "lexer/token_list.h"
-#include "lexer/token_texts.h"
-#include "translator/translate_expression.h"
+#include "support/piece_lists.h"
+#include "support/token_texts.h"
 
 namespace sl::testing {
 
@@ -24,7 +24,7 @@ Outcome outcomeOf(Translate translate, const std::string& text) {
   try {
     result = translate(tokenize(text));
   } catch (const FatalError& e) {
-    return {{"!" + e.message}, {}};
+    return {{"!" + e.message()}, {}};
   }
   return {{result.pieces.begin(), result.pieces.end()}, tokenTexts(result.rest)};
 }

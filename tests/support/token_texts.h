@@ -3,7 +3,7 @@
 #include <string>
 #include <vector>
 
-#include "lexer/fatal_error.h"
+#include "common/fatal_error.h"
 #include "lexer/token_list.h"
 
 namespace sl::testing {
@@ -18,7 +18,7 @@ inline std::vector<std::string> tokenTexts(TokenList tokens) {
       tokens = tokens.tail();
     }
   } catch (const FatalError& e) {
-    out.push_back("!" + e.message);
+    out.push_back("!" + e.message());
   }
   return out;
 }

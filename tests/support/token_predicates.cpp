@@ -1,4 +1,4 @@
-#include "lexer/token_classes.h"
+#include "support/token_predicates.h"
 
 #include <algorithm>
 

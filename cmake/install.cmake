@@ -1,0 +1,32 @@
+# cmake --install: the program and its manual page; the library, its header,
+# a CMake package (find_package(sltranslate) gives sltranslate::sltranslate)
+# and a pkg-config file (pkg-config sltranslate).
+include(CMakePackageConfigHelpers)
+
+set(SLT_CMAKE_DIR ${CMAKE_INSTALL_LIBDIR}/cmake/sltranslate)
+
+install(TARGETS sltranslate RUNTIME DESTINATION ${CMAKE_INSTALL_BINDIR})
+install(FILES sltranslate.1 DESTINATION ${CMAKE_INSTALL_MANDIR}/man1)
+
+install(TARGETS sltranslate_library EXPORT sltranslateTargets
+  ARCHIVE DESTINATION ${CMAKE_INSTALL_LIBDIR}
+  LIBRARY DESTINATION ${CMAKE_INSTALL_LIBDIR}
+  RUNTIME DESTINATION ${CMAKE_INSTALL_BINDIR})
+install(FILES include/sltranslate/translate.h
+        DESTINATION ${CMAKE_INSTALL_INCLUDEDIR}/sltranslate)
+install(EXPORT sltranslateTargets NAMESPACE sltranslate:: DESTINATION ${SLT_CMAKE_DIR})
+
+configure_package_config_file(cmake/sltranslateConfig.cmake.in
+  ${PROJECT_BINARY_DIR}/sltranslateConfig.cmake INSTALL_DESTINATION ${SLT_CMAKE_DIR})
+write_basic_package_version_file(${PROJECT_BINARY_DIR}/sltranslateConfigVersion.cmake
+  COMPATIBILITY SameMajorVersion)
+install(FILES ${PROJECT_BINARY_DIR}/sltranslateConfig.cmake
+              ${PROJECT_BINARY_DIR}/sltranslateConfigVersion.cmake
+        DESTINATION ${SLT_CMAKE_DIR})
+
+# The pkg-config file finds the prefix from its own place, so the install
+# can go to any --prefix.
+file(RELATIVE_PATH SLT_PC_TO_PREFIX /${CMAKE_INSTALL_LIBDIR}/pkgconfig /)
+string(REGEX REPLACE "/$" "" SLT_PC_TO_PREFIX "${SLT_PC_TO_PREFIX}")
+configure_file(cmake/sltranslate.pc.in ${PROJECT_BINARY_DIR}/sltranslate.pc @ONLY)
+install(FILES ${PROJECT_BINARY_DIR}/sltranslate.pc DESTINATION ${CMAKE_INSTALL_LIBDIR}/pkgconfig)

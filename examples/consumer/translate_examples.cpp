@@ -1,0 +1,37 @@
+// Translates a few expressions with the installed library, and shows a
+// failing one. Exits 0 when every translation reads as expected.
+
+#include <sltranslate/translate.h>
+
+#include <iostream>
+#include <string>
+
+int main() {
+  struct Example {
+    std::string text, expected;
+  };
+  const Example examples[] = {
+      {"f[x; 2]", "f (x ,(NUM \"2\"))\n\n"},
+      {"[a --> b; c --> d]", "if a  then b \n   else if c  then d \n\n"},
+      {"(a b c)", "(LST [a ,b ,c ])\n\n"},
+      {"\"text\"", "(SYM \"text\")\n\n"},
+  };
+  int status = 0;
+  for (const Example& example : examples) {
+    const std::string output = sltranslate::translate(example.text);
+    std::cout << example.text << "\n" << output;
+    if (output != example.expected) status = 1;
+  }
+
+  // The streaming form writes to any output, here standard output.
+  sltranslate::translate("(1 2 3)", [](std::string_view chunk) { std::cout << chunk; });
+
+  try {
+    sltranslate::translate("(a !b)");
+    status = 1;
+  } catch (const sltranslate::FatalError& error) {
+    std::cout << "Fail: " << error.message() << "\n";
+    if (error.message() != "Invalid Small Lisp Expression !b)") status = 1;
+  }
+  return status;
+}

@@ -1,0 +1,61 @@
+#pragma once
+
+#include <array>
+#include <cstddef>
+#include <cstdint>
+#include <string_view>
+
+namespace sl {
+
+// A piece is a non-empty stretch of translated output: either a token copied
+// unchanged from the expression text or one of the fixed pieces below.
+//
+// The translator adds its fixed pieces in groups that always come together,
+// one to three pieces each; a group is named here by what it stands for.
+// How each piece is laid out is the output's business (output/layout.h).
+enum class FixedPieces : std::uint8_t {
+  kOpen,          // "("
+  kClose,         // ")"
+  kSeparator,     // ","
+  kIf,            // "if"
+  kThen,          // "then"
+  kElseIf,        // "else", "if"
+  kNumeralOpen,   // "(", "NUM", "\""
+  kNumeralClose,  // "\"", ")"
+  kLiteralOpen,   // "(", "SYM"
+  kListOpen,      // "(", "LST", "["
+  kListClose,     // "]", ")"
+};
+inline constexpr std::size_t kFixedPiecesCount = 11;
+
+// The pieces of each group, in order; the places after the last stay empty.
+using FixedPieceTexts = std::array<std::string_view, 3>;
+
+constexpr FixedPieceTexts makeGroup(std::string_view first, std::string_view second = {},
+                                    std::string_view third = {}) {
+  return {first, second, third};
+}
+
+inline constexpr std::array<FixedPieceTexts, kFixedPiecesCount> kFixedPieceTexts = {
+    makeGroup("("),
+    makeGroup(")"),
+    makeGroup(","),
+    makeGroup("if"),
+    makeGroup("then"),
+    makeGroup("else", "if"),
+    makeGroup("(", "NUM", "\""),
+    makeGroup("\"", ")"),
+    makeGroup("(", "SYM"),
+    makeGroup("(", "LST", "["),
+    makeGroup("]", ")"),
+};
+
+constexpr const FixedPieceTexts& textsOf(FixedPieces group) {
+  return kFixedPieceTexts[static_cast<std::size_t>(group)];
+}
+
+// Appended after every translation: the empty line that ends it. It is
+// copied unchanged, with no layout of its own.
+inline constexpr std::string_view kClosingPiece = "\n\n";
+
+}  // namespace sl

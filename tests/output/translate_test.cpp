@@ -1,0 +1,132 @@
+#include "sltranslate/translate.h"
+
+#include <gtest/gtest.h>
+
+#include <string>
+
+namespace sltranslate {
+namespace {
+
+// The text of a translation, or "!" + the FatalError's message.
+std::string outcome(const std::string& text) {
+  try {
+    return translate(text);
+  } catch (const FatalError& e) {
+    return "!" + e.message();
+  }
+}
+
+// The same through the checking, streaming entry point.
+std::string streamed(const std::string& text) {
+  std::string out = "before|";
+  try {
+    translate(text, [&out](std::string_view chunk) { out.append(chunk); });
+    return out.substr(7);
+  } catch (const FatalError& e) {
+    EXPECT_EQ(out, "before|") << "output written for a failing text: " << text;
+    return "!" + e.message();
+  }
+}
+
+TEST(Translate, WholeRoad) {
+  struct Case {
+    std::string text, output;
+  };
+  const Case cases[] = {
+      {"f[x; 2]", "f (x ,(NUM \"2\"))\n\n"},
+      {"then", " then \n\n"},
+      {"else", "\n   else \n\n"},
+      {"[a --> b; c --> d; e --> f]",
+       "if a  then b \n   else if c  then d \n   else if e  then f \n\n"},
+      {"[]", "if \n\n"},
+      {"f[]", "f ()\n\n"},
+      {"f[g[x]]", "f (g (x ))\n\n"},
+      {"if[x]", "if (x )\n\n"},
+      {"(-5)", "(LST [-,(NUM \"5\")])\n\n"},
+      {"(a ; b)", "(LST [a ,;,b ])\n\n"},
+      {"-->", "-->\n\n"},
+      {"0042", "(NUM \"0042\")\n\n"},
+      {"\"a b\"", "(SYM \"a b\")\n\n"},
+      {"\"", "(SYM \")\n\n"},
+      {"\xDFx", "\xDFx \n\n"},
+      {" ", "\n\n"},
+      {"(a b) +", "(LST [a ,b ])\n\n"},
+      {std::string("\"\0\xFF\"", 4), std::string("(SYM \"\0\xFF\")\n\n", 12)},
+      {"(a !b)", "!Invalid Small Lisp Expression !b)"},
+      {"[a --> b", "!Invalid Expression: athenb"},
+      {"a +", "!Invalid Small Lisp Expression +"},
+  };
+  for (const Case& c : cases) {
+    EXPECT_EQ(outcome(c.text), c.output) << c.text;
+    EXPECT_EQ(streamed(c.text), c.output) << c.text;
+  }
+}
+
+// A translation far larger than the 64 KB the streaming form gathers before
+// it writes: many small pieces across every chunk boundary, and single
+// tokens longer than a chunk. It comes out whole, in order, in several
+// chunks, and the same as the string form.
+TEST(Translate, StreamsLongTranslationsInChunks) {
+  std::string manyPieces = "(";
+  std::string manyPiecesOut = "(LST [";
+  for (int i = 0; i < 40000; ++i) {
+    const std::string n = std::to_string(i);
+    manyPieces.append(n).append(" v").append(n).append(" ");
+    if (i != 0) manyPiecesOut.append(",");
+    manyPiecesOut.append("(NUM \"").append(n).append("\"),v").append(n).append(" ");
+  }
+  manyPieces += ")";
+  manyPiecesOut += "])\n\n";
+  const std::string longName(200000, 'q');
+  const std::string longLiteral = "\"" + std::string(150000, '\xA0') + "\"";
+  struct Case {
+    std::string text, output;
+  };
+  const Case cases[] = {
+      {manyPieces, manyPiecesOut},
+      {"f[" + longName + "]", "f (" + longName + " )\n\n"},
+      {longLiteral, "(SYM " + longLiteral + ")\n\n"},
+      {"(x " + longLiteral + " " + longName + ")",
+       "(LST [x ,(SYM " + longLiteral + ")," + longName + " ])\n\n"},
+  };
+  for (const Case& c : cases) {
+    std::string out;
+    std::size_t chunks = 0;
+    translate(c.text, [&](std::string_view chunk) {
+      EXPECT_FALSE(chunk.empty());
+      out.append(chunk);
+      ++chunks;
+    });
+    EXPECT_EQ(out, c.output);
+    EXPECT_GT(chunks, 2u);
+    EXPECT_EQ(translate(c.text), c.output);
+  }
+}
+
+// What the caller's writer throws reaches the caller unchanged, and nothing
+// is written after it.
+TEST(Translate, WhatTheWriterThrowsPassesThrough) {
+  struct WriterFailed {};
+  std::size_t calls = 0;
+  const std::string text = "(" + std::string(100000, 'a') + " " + std::string(100000, 'b') + ")";
+  EXPECT_THROW(translate(text,
+                         [&](std::string_view) {
+                           ++calls;
+                           throw WriterFailed{};
+                         }),
+               WriterFailed);
+  EXPECT_EQ(calls, 1u);
+}
+
+TEST(Translate, FatalErrorKeepsEveryByteOfItsMessage) {
+  try {
+    translate(std::string("a \0b", 4));
+    FAIL() << "no error";
+  } catch (const FatalError& e) {
+    EXPECT_EQ(e.message(), std::string("Invalid Small Lisp Expression \0b", 32));
+    EXPECT_STREQ(e.what(), "Invalid Small Lisp Expression ");
+  }
+}
+
+}  // namespace
+}  // namespace sltranslate

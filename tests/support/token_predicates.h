@@ -1,0 +1,25 @@
+#pragma once
+
+#include <string_view>
+
+#include "lexer/token_classes.h"
+
+namespace sl {
+
+// The token classes as plainly defined, each on a whole candidate text. The
+// tokenizer does not call them: it ends each token in one pass by its bytes'
+// classes. They are the oracle it is checked against, by growing a token for
+// as long as `isValidToken` accepts it. (`isIdentifierToken`, which the
+// formatter uses, lives with the lexer.)
+
+// Every byte a decimal digit; the empty text counts as a number.
+bool isNumberToken(std::string_view candidate);
+// A double quote first; then either no further double quote, or a double
+// quote last. Accepts every stage a string literal passes through while it is
+// read from left to right. Needs a non-empty candidate.
+bool isQuotedToken(std::string_view candidate);
+// Exactly one of "(", ")", "-", ";", "[", "]".
+bool isSpecialToken(std::string_view candidate);
+bool isValidToken(std::string_view candidate);
+
+}  // namespace sl
