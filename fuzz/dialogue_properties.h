@@ -76,7 +76,7 @@ inline ExpectedDialogue expectedDialogue(std::string_view input) {
   ExpectedDialogue expected;
   std::size_t pos = 0;
   for (;;) {
-    expected.out.append(kPrompt);
+    expected.out.append(kPromptText);
     const std::optional<std::string> text = readExpression(input, pos);
     if (!text) return {1, std::move(expected.out), std::string(kEndOfInput)};
     if (text->empty()) return expected;
@@ -136,7 +136,7 @@ inline std::string checkFailingRead(const RunResult& run, const RunResult& plain
   if (run.reads < n) return sameResult(run, plain) ? "" : "a read failure that never came";
   if (std::string v = checkReportIsLast(run); !v.empty()) return v;
   if (run.err != report(kInjectedRead)) return "wrong report for a failed read: " + run.err;
-  if (!startsWith(plain.out, run.out) || !endsWith(run.out, kPrompt)) {
+  if (!startsWith(plain.out, run.out) || !endsWith(run.out, kPromptText)) {
     return "output before the failed read is not the full run's up to a prompt";
   }
   return "";

@@ -13,6 +13,11 @@
 // checked afterwards.
 namespace sl::fuzz {
 
+// Written out as the user reads it, not taken from the program, so that a
+// changed prompt breaks the properties.
+inline constexpr std::string_view kPromptText =
+    "Please enter the small lisp expression, followed by two carriage return to translate!\n";
+
 // One log for the three streams of a run: 'r' per read, 'o' per write to the
 // output, 'e' per write to the error stream, in the order they were made.
 class LoggedSink : public ByteSink {
@@ -41,7 +46,7 @@ class LoggedSource : public ByteSource {
       : inner_(inner), output_(output), log_(log) {}
   std::size_t read(char* buffer, std::size_t capacity) override {
     log_.push_back('r');
-    if (!output_.text().ends_with(kPrompt)) readWithPromptHeld_ = true;
+    if (!output_.text().ends_with(kPromptText)) readWithPromptHeld_ = true;
     return inner_.read(buffer, capacity);
   }
   bool readWithPromptHeld() const { return readWithPromptHeld_; }

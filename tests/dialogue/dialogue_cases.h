@@ -3,7 +3,7 @@
 #include <string>
 #include <vector>
 
-#include "dialogue/dialogue.h"
+#include "support/counting_text.h"
 
 namespace sl::testing {
 
@@ -17,9 +17,37 @@ struct DialogueCase {
   int status;
 };
 
-inline const std::string kP = kPrompt;
+// Written out as the user reads them, not taken from the program's own
+// constants, so that a changed text fails.
+inline const std::string kP =
+    "Please enter the small lisp expression, followed by two carriage return to translate!\n";
 inline const std::string kEndOfInput =
     "\nFail: end of file\noperation: read one character\nstream: standard input\n\n";
+
+// A list of numerals and variables whose translation runs to some 700 KB:
+// pieces of every length cross the 64 KB staging boundary and the 512-byte
+// blocks at every offset.
+inline DialogueCase longListCase() {
+  std::string input = "(";
+  std::string output = kP + "(LST [";
+  for (int i = 0; i < 40000; ++i) {
+    const std::string n = std::to_string(i * 7);
+    input.append(n).append(" v").append(n).append(i % 9 == 0 ? "\n" : " ");
+    if (i != 0) output.append(",");
+    output.append("(NUM \"").append(n).append("\"),v").append(n).append(" ");
+  }
+  input.append(")\n\n\n\n");
+  output.append("])\n\n").append(kP);
+  return {"LongListAcrossBuffers", input, output, "", 0};
+}
+
+// Single tokens longer than the staging buffer, between shorter pieces.
+inline DialogueCase longTokensCase() {
+  const std::string name = "n" + countingText(150000);
+  const std::string literal = "\"" + countingText(130001) + "\"";
+  return {"TokensLongerThanTheBuffers", "f[" + name + "; " + literal + "]\n\n\n\n",
+          kP + "f (" + name + " ,(SYM " + literal + "))\n\n" + kP, "", 0};
+}
 
 inline std::vector<DialogueCase> dialogueCases() {
   return {
@@ -44,6 +72,15 @@ inline std::vector<DialogueCase> dialogueCases() {
        std::string(kP).append("(SYM \"\0\x01\xFF\x80\")\n\n", 14).append(kP), "", 0},
       {"LongTranslation", "(" + std::string(3000, 'a') + " 1)\n\n\n\n",
        kP + "(LST [" + std::string(3000, 'a') + " ,(NUM \"1\")])\n\n" + kP, "", 0},
+      longListCase(),
+      longTokensCase(),
+      // The text of an expression is read into the same buffer as the one
+      // before it; the scan must not take the earlier "->" beyond its end
+      // for the rest of an arrow.
+      {"HyphenAtTheEndAfterAnArrow", "[a --> b]\n\n[a -\n\n", kP + "if a  then b \n\n" + kP,
+       "\nFail: Invalid Expression: a-\n", 1},
+      {"HyphensAtTheEndAfterAnArrow", "[a --> b]\n\n[a --\n\n", kP + "if a  then b \n\n" + kP,
+       "\nFail: Invalid Expression: a--\n", 1},
   };
 }
 

@@ -42,6 +42,16 @@ TEST(Dialogue, BlockBufferedOutputIsFlushedBeforeTheReport) {
   EXPECT_EQ(errors.text(), "\nFail: Invalid Expression: \n");
 }
 
+// The flush before a report fails too: the report still goes out, and it is
+// the report of the expression's error.
+TEST(Dialogue, ReportFollowsAFailedFlush) {
+  MemorySource input("(a !b)\n\n");
+  MemorySink output(/*failAt=*/1);
+  MemorySink errors;
+  EXPECT_EQ(runDialogue(input, output, errors, false), 1);
+  EXPECT_EQ(errors.text(), "\nFail: Invalid Small Lisp Expression !b)\n");
+}
+
 TEST(Dialogue, FailedFinalFlushIsAFailure) {
   MemorySource input("\n\n");
   MemorySink output(/*failAt=*/1);

@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <chrono>
+
 #include "dialogue/dialogue_cases.h"
 #include "dialogue/process.h"
 
@@ -52,6 +54,17 @@ TEST(EndToEnd, OutputFailuresAreReported) {
   }
 }
 
+// A failing expression while standard output is failing too: the flush
+// before the report fails, and the report is still the expression's.
+TEST(EndToEnd, ReportSurvivesAFailingOutput) {
+  for (OutputWiring wiring :
+       {OutputWiring::kDevFull, OutputWiring::kPipeClosedByReader, OutputWiring::kClosed}) {
+    const ProcessResult result = runProgram("(a !b)\n\n", InputWiring::kFile, wiring);
+    EXPECT_EQ(result.errors, "\nFail: Invalid Small Lisp Expression !b)\n");
+    EXPECT_EQ(result.status, 1);
+  }
+}
+
 TEST(EndToEnd, InputFailuresAreReported) {
   const std::string tail = "operation: read one character\nstream: standard input\n\n";
   const ProcessResult closed = runProgram("", InputWiring::kClosed);
@@ -86,6 +99,61 @@ TEST(EndToEnd, PromptIsVisibleOnATerminal) {
   ASSERT_EQ(first, 0u) << result.output;
   const std::size_t translation = result.output.find("x \r\n\r\n" + prompt);
   EXPECT_NE(translation, std::string::npos) << result.output;
+}
+
+using Channel = LiveProcess::Channel;
+// Long enough for any machine to have sent what was due; a test that
+// expects output never waits this long unless the output is missing.
+constexpr std::chrono::milliseconds kPatience{20000};
+// How long a test watches for output that must not come. Too short a look
+// can only miss a fault, never invent one.
+constexpr std::chrono::milliseconds kLook{300};
+
+// Without a terminal, a block that has just filled to 512 bytes goes out at
+// once, while the program goes on to wait for input; 511 bytes stay held.
+TEST(EndToEnd, AFullBlockGoesOutBeforeTheNextRead) {
+  // The prompt, a translation of 340 or 339 bytes, and the prompt again.
+  for (std::size_t nameLength : {std::size_t{337}, std::size_t{336}}) {
+    LiveProcess program(Channel::kPipe, Channel::kPipe);
+    const std::string name(nameLength, 'a');
+    program.type(name + "\n\n");
+    const std::string expected = kP + name + " \n\n" + kP;
+    if (expected.size() == 512) {
+      EXPECT_EQ(program.outputOnceItHolds(512, kPatience), expected);
+    } else {
+      EXPECT_EQ(program.outputOnceItHolds(1, kLook), "");
+    }
+    program.type("\n\n");
+    const ProcessResult result = program.finish();
+    EXPECT_EQ(result.output, expected);
+    EXPECT_EQ(result.status, 0);
+  }
+}
+
+// The buffering follows standard output alone: line by line on a terminal
+// whatever the input is, and in blocks into a pipe even when the input is a
+// terminal.
+TEST(EndToEnd, StandardOutputAloneDecidesTheBuffering) {
+  {
+    LiveProcess program(Channel::kPipe, Channel::kTerminal);
+    const std::string prompt = kP.substr(0, kP.size() - 1) + "\r\n";
+    EXPECT_EQ(program.outputOnceItHolds(prompt.size(), kPatience), prompt);
+    program.type("x\n\n");
+    EXPECT_EQ(program.outputOnceItHolds(2 * prompt.size() + 6, kPatience),
+              prompt + "x \r\n\r\n" + prompt);
+    program.type("\n\n");
+    EXPECT_EQ(program.finish().status, 0);
+  }
+  {
+    LiveProcess program(Channel::kTerminal, Channel::kPipe);
+    EXPECT_EQ(program.outputOnceItHolds(1, kLook), "");
+    program.type("x\n\n");
+    EXPECT_EQ(program.outputOnceItHolds(1, kLook), "");
+    program.type("\n\n");
+    const ProcessResult result = program.finish();
+    EXPECT_EQ(result.output, kP + "x \n\n" + kP);
+    EXPECT_EQ(result.status, 0);
+  }
 }
 
 }  // namespace

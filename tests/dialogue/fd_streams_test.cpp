@@ -1,15 +1,18 @@
 #include "dialogue/fd_streams.h"
 
 #include <fcntl.h>
+#include <sys/time.h>
 #include <unistd.h>
 
 #include <gtest/gtest.h>
 
 #include <chrono>
+#include <csignal>
 #include <string>
 #include <thread>
 
 #include "common/fatal_error.h"
+#include "support/counting_text.h"
 
 namespace sl {
 namespace {
@@ -69,7 +72,8 @@ TEST(FdStreams, NonBlockingOutputIsWaitedFor) {
   Pipe::makeNonBlocking(pipe.writer());
   std::size_t filled = 0;
   while (::write(pipe.writer(), "f", 1) == 1) ++filled;  // the pipe is now full
-  const std::string text(100'000, 't');
+  // Text that never repeats: a write resumed from the wrong place shows.
+  const std::string text = testing::countingText(100'000);
   std::string received;
   std::thread reader([&] {
     char buffer[4096];
@@ -91,6 +95,56 @@ TEST(FdStreams, NonBlockingOutputIsWaitedFor) {
   EXPECT_EQ(failure, "");
   ASSERT_EQ(received.size(), filled + text.size());
   EXPECT_TRUE(received == std::string(filled, 'f') + text);
+}
+
+// Everything from `fd` until its writer closes, read a little at a time with
+// pauses, so that writes into it are taken in part. SIGALRM is left to the
+// writing thread.
+std::string drainSlowly(int fd) {
+  sigset_t alarm;
+  sigemptyset(&alarm);
+  sigaddset(&alarm, SIGALRM);
+  pthread_sigmask(SIG_BLOCK, &alarm, nullptr);
+  std::string received;
+  char buffer[1000];
+  ssize_t got;
+  while ((got = ::read(fd, buffer, sizeof buffer)) > 0) {
+    received.append(buffer, static_cast<std::size_t>(got));
+    if (received.size() % 16 == 0) std::this_thread::sleep_for(std::chrono::microseconds(50));
+  }
+  return received;
+}
+
+// A blocking write that a signal interrupts is cut short: after part of the
+// bytes, or before any with EINTR. Either way the sink goes on from where
+// the system stopped, and every byte arrives once and in order.
+TEST(FdStreams, InterruptedWritesResumeWhereTheyStopped) {
+  struct sigaction onAlarm {};
+  onAlarm.sa_handler = [](int) {};
+  onAlarm.sa_flags = 0;  // no SA_RESTART: the write returns early
+  struct sigaction before {};
+  sigaction(SIGALRM, &onAlarm, &before);
+  const itimerval every{{0, 200}, {0, 200}};
+  const std::string text = testing::countingText(2'000'000);
+  Pipe pipe;
+  std::string received;
+  std::thread reader([&] { received = drainSlowly(pipe.reader()); });
+  setitimer(ITIMER_REAL, &every, nullptr);
+  FdSink sink(pipe.writer(), "standard output");
+  std::string failure;
+  try {
+    sink.write(text.data(), text.size());
+  } catch (const FatalError& e) {
+    failure = e.message();
+  }
+  const itimerval stop{};
+  setitimer(ITIMER_REAL, &stop, nullptr);
+  sigaction(SIGALRM, &before, nullptr);
+  pipe.closeWriter();
+  reader.join();
+  EXPECT_EQ(failure, "");
+  ASSERT_EQ(received.size(), text.size());
+  EXPECT_TRUE(received == text);
 }
 
 }  // namespace

@@ -4,6 +4,7 @@
 #include <string_view>
 
 #include "dialogue/dialogue.h"
+#include "dialogue/dialogue_cases.h"
 #include "dialogue/output_stream.h"
 #include "support/memory_streams.h"
 
@@ -118,7 +119,7 @@ TEST_P(InjectedFailures, EveryRead) {
       EXPECT_EQ(failed.err, kReadFailure);
       EXPECT_EQ(failed.reads, n);
       EXPECT_TRUE(full.out.starts_with(failed.out));
-      EXPECT_TRUE(failed.out.ends_with(kPrompt));
+      EXPECT_TRUE(failed.out.ends_with(testing::kP));
     }
   }
 }

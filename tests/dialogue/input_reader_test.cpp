@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "common/fatal_error.h"
+#include "support/counting_text.h"
 #include "support/memory_streams.h"
 
 namespace sl {
@@ -63,6 +64,36 @@ TEST(InputReader, LongLinesAcrossManyReads) {
   const std::string line(200'000, 'a');
   EXPECT_EQ(readAll(line + "\n" + line + "\n\n", 4096),
             (std::vector<std::string>{line + " " + line, kEnd}));
+}
+
+// The text is held in a buffer that starts inside the reader and doubles as
+// it fills. A line far longer than everything held so far, at lengths around
+// the points where the buffer grows, after a short expression and after a
+// short first line of the same expression.
+TEST(InputReader, LongerLinesGrowTheText) {
+  for (std::size_t length :
+       {15u, 16u, 17u, 31u, 32u, 33u, 100u, 1023u, 1024u, 1025u, 65535u, 65536u, 65537u, 300000u}) {
+    SCOPED_TRACE(length);
+    const std::string line = "n" + testing::countingText(length - 1);
+    for (std::size_t chunk : {std::size_t{4096}, std::size_t{0}}) {
+      EXPECT_EQ(readAll("xy\n\n" + line + "\n\n", chunk),
+                (std::vector<std::string>{"xy", line, kEnd}));
+      EXPECT_EQ(readAll("xy\n" + line + "\nz\n\n", chunk),
+                (std::vector<std::string>{"xy " + line + " z", kEnd}));
+    }
+  }
+}
+
+// Input is read 64 KB at a time: line feeds at every place around the end of
+// a read, the single one inside an expression and the pair that ends it.
+TEST(InputReader, LineFeedsAroundTheEndOfARead) {
+  for (std::size_t length = 65530; length <= 65540; ++length) {
+    SCOPED_TRACE(length);
+    const std::string line = "n" + testing::countingText(length - 1);
+    EXPECT_EQ(readAll(line + "\nb\n\nc\n\n", 0),
+              (std::vector<std::string>{line + " b", "c", kEnd}));
+    EXPECT_EQ(readAll(line + "\n\n\n\n", 0), (std::vector<std::string>{line, "", kEnd}));
+  }
 }
 
 }  // namespace

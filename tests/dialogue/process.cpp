@@ -5,13 +5,14 @@
 #include <pty.h>
 #include <sys/resource.h>
 #include <sys/wait.h>
+#include <termios.h>
 #include <unistd.h>
 
 #include <csignal>
 #include <cstdlib>
 #include <stdexcept>
 
-#include "dialogue/dialogue.h"
+#include "dialogue/dialogue_cases.h"
 
 namespace sl::testing {
 namespace {
@@ -138,7 +139,7 @@ ProcessResult runOnTerminal(const std::string& typed) {
 
   std::string shown;
   bool typedYet = false;
-  const std::string prompt = kPrompt;
+  const std::string prompt = kP;
   for (;;) {
     pollfd p{master, POLLIN, 0};
     // Only a guard against a hung program, never a measure of speed.
@@ -159,6 +160,93 @@ ProcessResult runOnTerminal(const std::string& typed) {
   int waitStatus = 0;
   waitpid(child, &waitStatus, 0);
   return {shown, "", statusOf(waitStatus)};
+}
+
+namespace {
+
+// The two ends of a channel: the program's, and the test's for input or
+// for output.
+struct ChannelEnds {
+  int program;
+  int test;
+};
+
+ChannelEnds openChannel(LiveProcess::Channel channel, bool forInput) {
+  if (channel == LiveProcess::Channel::kTerminal) {
+    int master = -1;
+    int slave = -1;
+    if (openpty(&master, &slave, nullptr, nullptr, nullptr) != 0)
+      throw std::runtime_error("openpty");
+    termios modes{};
+    tcgetattr(slave, &modes);
+    modes.c_lflag &= ~static_cast<tcflag_t>(ECHO);
+    tcsetattr(slave, TCSANOW, &modes);
+    return {slave, master};
+  }
+  int ends[2];
+  if (pipe(ends) != 0) throw std::runtime_error("pipe");
+  return forInput ? ChannelEnds{ends[0], ends[1]} : ChannelEnds{ends[1], ends[0]};
+}
+
+}  // namespace
+
+LiveProcess::LiveProcess(Channel input, Channel output) {
+  const ChannelEnds in = openChannel(input, true);
+  const ChannelEnds out = openChannel(output, false);
+  child_ = fork();
+  if (child_ < 0) throw std::runtime_error("fork");
+  if (child_ == 0) {
+    dup2(in.program, 0);
+    dup2(out.program, 1);
+    close(in.test);
+    close(out.test);
+    execProgram({});
+  }
+  close(in.program);
+  close(out.program);
+  input_ = in.test;
+  output_ = out.test;
+}
+
+LiveProcess::~LiveProcess() {
+  if (child_ > 0) {
+    kill(child_, SIGKILL);
+    waitpid(child_, nullptr, 0);
+  }
+  if (input_ >= 0) close(input_);
+  if (output_ >= 0) close(output_);
+}
+
+void LiveProcess::type(std::string_view bytes) {
+  if (::write(input_, bytes.data(), bytes.size()) != static_cast<ssize_t>(bytes.size())) {
+    throw std::runtime_error("type");
+  }
+}
+
+const std::string& LiveProcess::outputOnceItHolds(std::size_t bytes,
+                                                  std::chrono::milliseconds patience) {
+  const auto deadline = std::chrono::steady_clock::now() + patience;
+  while (shown_.size() < bytes) {
+    const auto left = std::chrono::duration_cast<std::chrono::milliseconds>(
+        deadline - std::chrono::steady_clock::now());
+    pollfd p{output_, POLLIN, 0};
+    if (left.count() <= 0 || poll(&p, 1, static_cast<int>(left.count())) <= 0) break;
+    char buffer[4096];
+    const ssize_t got = ::read(output_, buffer, sizeof buffer);
+    if (got <= 0) break;
+    shown_.append(buffer, static_cast<std::size_t>(got));
+  }
+  return shown_;
+}
+
+ProcessResult LiveProcess::finish() {
+  // Only a guard against a hung program, never a measure of speed.
+  outputOnceItHolds(std::string::npos, std::chrono::seconds(20));
+  int waitStatus = 0;
+  kill(child_, SIGKILL);  // harmless once the program has ended
+  waitpid(child_, &waitStatus, 0);
+  child_ = -1;
+  return {shown_, "", statusOf(waitStatus)};
 }
 
 }  // namespace sl::testing

@@ -1,6 +1,10 @@
 #pragma once
 
+#include <sys/types.h>
+
+#include <chrono>
 #include <string>
+#include <string_view>
 #include <vector>
 
 namespace sl::testing {
@@ -25,5 +29,32 @@ ProcessResult runProgram(const std::string& input, InputWiring in = InputWiring:
 // typing `typed`, then returns everything the terminal showed (echo
 // included, with line ends as the terminal writes them) and the status.
 ProcessResult runOnTerminal(const std::string& typed);
+
+// The program running, its standard input and output each a pipe or a
+// terminal, for tests that watch output arrive while the program waits for
+// input. A terminal input does not echo, and a terminal output shows each
+// line feed as "\r\n".
+class LiveProcess {
+ public:
+  enum class Channel { kPipe, kTerminal };
+  LiveProcess(Channel input, Channel output);
+  ~LiveProcess();
+  LiveProcess(const LiveProcess&) = delete;
+  LiveProcess& operator=(const LiveProcess&) = delete;
+
+  void type(std::string_view bytes);
+  // Everything written so far, once it holds at least `bytes` bytes or
+  // `patience` has passed.
+  const std::string& outputOnceItHolds(std::size_t bytes, std::chrono::milliseconds patience);
+  // Waits for the program to end and returns the rest of its output and its
+  // exit status.
+  ProcessResult finish();
+
+ private:
+  pid_t child_ = -1;
+  int input_ = -1;   // the end the test types into
+  int output_ = -1;  // the end the test reads from
+  std::string shown_;
+};
 
 }  // namespace sl::testing
