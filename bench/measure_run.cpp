@@ -1,6 +1,7 @@
 // Runs one command with its standard input and output bound to files and
-// prints "SECONDS PEAK_BYTES EXIT_STATUS": the wall time from spawn to exit,
-// the command's peak resident memory and how it ended.
+// prints "SECONDS PEAK_BYTES EXIT_STATUS PAGE_FAULTS": the wall time from
+// spawn to exit, the command's peak resident memory, how it ended, and how
+// many page faults it took (each fresh page touched costs one).
 //
 //   measure_run INPUT OUTPUT COMMAND [ARGUMENT...]
 //
@@ -44,6 +45,7 @@ int main(int argc, char** argv) {
 
   const int exitStatus = WIFEXITED(status) ? WEXITSTATUS(status) : 128 + WTERMSIG(status);
   // ru_maxrss counts kilobytes.
-  std::printf("%.6f %ld %d\n", elapsed.count(), usage.ru_maxrss * 1024L, exitStatus);
+  std::printf("%.6f %ld %d %ld\n", elapsed.count(), usage.ru_maxrss * 1024L, exitStatus,
+              usage.ru_minflt + usage.ru_majflt);
   return 0;
 }

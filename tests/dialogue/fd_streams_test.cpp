@@ -67,6 +67,43 @@ TEST(FdStreams, NonBlockingInputIsWaitedFor) {
   EXPECT_EQ(byte, 'x');
 }
 
+// A signal that interrupts the wait for a non-blocking descriptor to be
+// ready does not end it.
+TEST(FdStreams, InterruptedWaitGoesOn) {
+  struct sigaction onAlarm {};
+  onAlarm.sa_handler = [](int) {};
+  struct sigaction before {};
+  sigaction(SIGALRM, &onAlarm, &before);
+  Pipe pipe;
+  Pipe::makeNonBlocking(pipe.reader());
+  std::thread typist([&pipe] {
+    sigset_t alarm;
+    sigemptyset(&alarm);
+    sigaddset(&alarm, SIGALRM);
+    pthread_sigmask(SIG_BLOCK, &alarm, nullptr);
+    std::this_thread::sleep_for(std::chrono::milliseconds(100));
+    ASSERT_EQ(::write(pipe.writer(), "y", 1), 1);
+  });
+  const itimerval every{{0, 5000}, {0, 5000}};
+  setitimer(ITIMER_REAL, &every, nullptr);
+  FdSource source(pipe.reader(), "standard input");
+  char byte = 0;
+  std::size_t got = 0;
+  std::string failure;
+  try {
+    got = source.read(&byte, 1);
+  } catch (const FatalError& e) {
+    failure = e.message();
+  }
+  const itimerval stop{};
+  setitimer(ITIMER_REAL, &stop, nullptr);
+  sigaction(SIGALRM, &before, nullptr);
+  typist.join();
+  EXPECT_EQ(failure, "");
+  EXPECT_EQ(got, 1u);
+  EXPECT_EQ(byte, 'y');
+}
+
 TEST(FdStreams, NonBlockingOutputIsWaitedFor) {
   Pipe pipe;
   Pipe::makeNonBlocking(pipe.writer());

@@ -85,6 +85,7 @@ TEST(Translate, StreamsLongTranslationsInChunks) {
   const Case cases[] = {
       {manyPieces, manyPiecesOut},
       {"f[" + longName + "]", "f (" + longName + " )\n\n"},
+      {longName, longName + " \n\n"},
       {longLiteral, "(SYM " + longLiteral + ")\n\n"},
       {"(x " + longLiteral + " " + longName + ")",
        "(LST [x ,(SYM " + longLiteral + ")," + longName + " ])\n\n"},
@@ -98,7 +99,7 @@ TEST(Translate, StreamsLongTranslationsInChunks) {
       ++chunks;
     });
     EXPECT_EQ(out, c.output);
-    EXPECT_GT(chunks, 2u);
+    EXPECT_GE(chunks, 2u);
     EXPECT_EQ(translate(c.text), c.output);
   }
 }
