@@ -5,6 +5,8 @@ include(CMakePackageConfigHelpers)
 
 set(SLT_CMAKE_DIR ${CMAKE_INSTALL_LIBDIR}/cmake/sltranslate)
 
+# Finds a shared library (BUILD_SHARED_LIBS) beside it in any prefix.
+set_target_properties(sltranslate PROPERTIES INSTALL_RPATH "$ORIGIN/../${CMAKE_INSTALL_LIBDIR}")
 install(TARGETS sltranslate RUNTIME DESTINATION ${CMAKE_INSTALL_BINDIR})
 install(FILES sltranslate.1 DESTINATION ${CMAKE_INSTALL_MANDIR}/man1)
 
@@ -28,5 +30,13 @@ install(FILES ${PROJECT_BINARY_DIR}/sltranslateConfig.cmake
 # can go to any --prefix.
 file(RELATIVE_PATH SLT_PC_TO_PREFIX /${CMAKE_INSTALL_LIBDIR}/pkgconfig /)
 string(REGEX REPLACE "/$" "" SLT_PC_TO_PREFIX "${SLT_PC_TO_PREFIX}")
+set(SLT_PC_LIBDIR "\${prefix}/${CMAKE_INSTALL_LIBDIR}")
+set(SLT_PC_INCLUDEDIR "\${prefix}/${CMAKE_INSTALL_INCLUDEDIR}")
+if(IS_ABSOLUTE "${CMAKE_INSTALL_LIBDIR}")
+  set(SLT_PC_LIBDIR "${CMAKE_INSTALL_LIBDIR}")
+endif()
+if(IS_ABSOLUTE "${CMAKE_INSTALL_INCLUDEDIR}")
+  set(SLT_PC_INCLUDEDIR "${CMAKE_INSTALL_INCLUDEDIR}")
+endif()
 configure_file(cmake/sltranslate.pc.in ${PROJECT_BINARY_DIR}/sltranslate.pc @ONLY)
 install(FILES ${PROJECT_BINARY_DIR}/sltranslate.pc DESTINATION ${CMAKE_INSTALL_LIBDIR}/pkgconfig)

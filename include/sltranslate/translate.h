@@ -10,12 +10,14 @@
 //   "text"               ->  (SYM "text")
 //
 // Only the first expression of a text is translated. Bytes are taken as they
-// are (Latin-1 letter classes, no locale), any byte sequence is accepted, and
-// nesting is limited only by memory. The functions keep no state: they may
-// be called from several threads at once.
+// are (Latin-1 letter classes, no locale): any bytes may be passed, and a
+// text that is no expression gives a FatalError, never a crash. Nesting is
+// limited only by memory (std::bad_alloc when it runs out). The functions
+// keep no state: they may be called from several threads at once.
 
 #include <exception>
 #include <functional>
+#include <memory>
 #include <string>
 #include <string_view>
 
@@ -27,12 +29,15 @@ namespace sltranslate {
 // may hold any byte of the text, NUL included (what() stops at a NUL).
 class FatalError : public std::exception {
  public:
-  explicit FatalError(std::string message) noexcept : message_(std::move(message)) {}
-  const std::string& message() const noexcept { return message_; }
-  const char* what() const noexcept override { return message_.c_str(); }
+  explicit FatalError(std::string message)
+      : message_(std::make_shared<const std::string>(std::move(message))) {}
+  ~FatalError() override;
+  const std::string& message() const noexcept { return *message_; }
+  const char* what() const noexcept override { return message_->c_str(); }
 
  private:
-  std::string message_;
+  // Shared, so that copying the error, as throwing does, cannot fail.
+  std::shared_ptr<const std::string> message_;
 };
 
 // The translation of the first expression in `text`, ending with an empty
@@ -42,7 +47,9 @@ std::string translate(std::string_view text);
 // The same translation, handed to `write` a chunk at a time and in order,
 // so that a large translation is never held whole. The text is checked
 // first: for a text that fails, FatalError is thrown before `write` is
-// called at all. Whatever `write` throws passes through unchanged.
+// called at all. Whatever `write` throws passes through unchanged. Small
+// pieces are gathered into chunks of up to 64 KB, in a buffer on the
+// caller's stack.
 void translate(std::string_view text, const std::function<void(std::string_view)>& write);
 
 }  // namespace sltranslate

@@ -41,8 +41,8 @@ class StagedOutput {
   void appendBeyondCapacity(std::string_view data);
 
   const Write& write_;
-  // Left uninitialised: one is made for every expression, and only the bytes
-  // up to used_ are ever read.
+  // Left uninitialised: one is made for every translation, and only the
+  // bytes up to used_ are ever read.
   std::array<char, kCapacity> buffer_;
   std::size_t used_ = 0;
 };

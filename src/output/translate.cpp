@@ -8,6 +8,10 @@
 
 namespace sltranslate {
 
+// Defined here, once, so that the error's type information lives in the
+// library and a catch in any other module matches it.
+FatalError::~FatalError() = default;
+
 std::string translate(std::string_view text) {
   // Building a string can drop what was built on failure, so one pass is
   // enough: no check first.

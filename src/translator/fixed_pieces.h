@@ -27,6 +27,7 @@ enum class FixedPieces : std::uint8_t {
   kListClose,     // "]", ")"
 };
 inline constexpr std::size_t kFixedPiecesCount = 11;
+static_assert(static_cast<std::size_t>(FixedPieces::kListClose) + 1 == kFixedPiecesCount);
 
 // The pieces of each group, in order; the places after the last stay empty.
 using FixedPieceTexts = std::array<std::string_view, 3>;

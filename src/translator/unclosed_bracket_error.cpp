@@ -20,6 +20,9 @@ struct OpenBracketLocator {
     inside = position;
   }
 };
+// It learns where the bracket opened only through opened(), which the
+// engine calls only on sinks that have it with this form.
+static_assert(WatchesBrackets<OpenBracketLocator>);
 
 // The message of the error: its prefix, then the bare pieces with nothing
 // between them.

@@ -6,6 +6,7 @@
 
 #include <gtest/gtest.h>
 
+#include <cerrno>
 #include <chrono>
 #include <csignal>
 #include <string>
@@ -40,6 +41,44 @@ class Pipe {
   int ends_[2];
 };
 
+// SIGALRM every `micros` microseconds, for as long as it lives, delivered to
+// the thread that made it: it interrupts that thread's system calls, which
+// do not restart. Threads started meanwhile must go through startThread()
+// so that they never take the signal.
+class Alarm {
+ public:
+  explicit Alarm(long micros) {
+    struct sigaction onAlarm {};
+    onAlarm.sa_handler = [](int) {};
+    sigaction(SIGALRM, &onAlarm, &before_);
+    const itimerval every{{0, micros}, {0, micros}};
+    setitimer(ITIMER_REAL, &every, nullptr);
+  }
+  ~Alarm() {
+    const itimerval stop{};
+    setitimer(ITIMER_REAL, &stop, nullptr);
+    sigaction(SIGALRM, &before_, nullptr);
+  }
+  Alarm(const Alarm&) = delete;
+  Alarm& operator=(const Alarm&) = delete;
+
+  // A thread that starts with SIGALRM blocked, as it inherits the mask.
+  template <typename Work>
+  static std::thread startThread(Work work) {
+    sigset_t alarm;
+    sigset_t before;
+    sigemptyset(&alarm);
+    sigaddset(&alarm, SIGALRM);
+    pthread_sigmask(SIG_BLOCK, &alarm, &before);
+    std::thread thread(std::move(work));
+    pthread_sigmask(SIG_SETMASK, &before, nullptr);
+    return thread;
+  }
+
+ private:
+  struct sigaction before_ {};
+};
+
 // A descriptor handed over non-blocking still gives blocking reads: the
 // read waits for data instead of failing with "Resource temporarily
 // unavailable".
@@ -70,34 +109,24 @@ TEST(FdStreams, NonBlockingInputIsWaitedFor) {
 // A signal that interrupts the wait for a non-blocking descriptor to be
 // ready does not end it.
 TEST(FdStreams, InterruptedWaitGoesOn) {
-  struct sigaction onAlarm {};
-  onAlarm.sa_handler = [](int) {};
-  struct sigaction before {};
-  sigaction(SIGALRM, &onAlarm, &before);
   Pipe pipe;
   Pipe::makeNonBlocking(pipe.reader());
-  std::thread typist([&pipe] {
-    sigset_t alarm;
-    sigemptyset(&alarm);
-    sigaddset(&alarm, SIGALRM);
-    pthread_sigmask(SIG_BLOCK, &alarm, nullptr);
+  std::thread typist = Alarm::startThread([&pipe] {
     std::this_thread::sleep_for(std::chrono::milliseconds(100));
     ASSERT_EQ(::write(pipe.writer(), "y", 1), 1);
   });
-  const itimerval every{{0, 5000}, {0, 5000}};
-  setitimer(ITIMER_REAL, &every, nullptr);
   FdSource source(pipe.reader(), "standard input");
   char byte = 0;
   std::size_t got = 0;
   std::string failure;
-  try {
-    got = source.read(&byte, 1);
-  } catch (const FatalError& e) {
-    failure = e.message();
+  {
+    Alarm alarm(5000);
+    try {
+      got = source.read(&byte, 1);
+    } catch (const FatalError& e) {
+      failure = e.message();
+    }
   }
-  const itimerval stop{};
-  setitimer(ITIMER_REAL, &stop, nullptr);
-  sigaction(SIGALRM, &before, nullptr);
   typist.join();
   EXPECT_EQ(failure, "");
   EXPECT_EQ(got, 1u);
@@ -135,48 +164,37 @@ TEST(FdStreams, NonBlockingOutputIsWaitedFor) {
 }
 
 // Everything from `fd` until its writer closes, read a little at a time with
-// pauses, so that writes into it are taken in part. SIGALRM is left to the
-// writing thread.
+// pauses, so that writes into it are taken in part.
 std::string drainSlowly(int fd) {
-  sigset_t alarm;
-  sigemptyset(&alarm);
-  sigaddset(&alarm, SIGALRM);
-  pthread_sigmask(SIG_BLOCK, &alarm, nullptr);
   std::string received;
   char buffer[1000];
-  ssize_t got;
-  while ((got = ::read(fd, buffer, sizeof buffer)) > 0) {
+  for (;;) {
+    const ssize_t got = ::read(fd, buffer, sizeof buffer);
+    if (got < 0 && errno == EINTR) continue;
+    if (got <= 0) return received;
     received.append(buffer, static_cast<std::size_t>(got));
     if (received.size() % 16 == 0) std::this_thread::sleep_for(std::chrono::microseconds(50));
   }
-  return received;
 }
 
 // A blocking write that a signal interrupts is cut short: after part of the
 // bytes, or before any with EINTR. Either way the sink goes on from where
 // the system stopped, and every byte arrives once and in order.
 TEST(FdStreams, InterruptedWritesResumeWhereTheyStopped) {
-  struct sigaction onAlarm {};
-  onAlarm.sa_handler = [](int) {};
-  onAlarm.sa_flags = 0;  // no SA_RESTART: the write returns early
-  struct sigaction before {};
-  sigaction(SIGALRM, &onAlarm, &before);
-  const itimerval every{{0, 200}, {0, 200}};
   const std::string text = testing::countingText(2'000'000);
   Pipe pipe;
   std::string received;
-  std::thread reader([&] { received = drainSlowly(pipe.reader()); });
-  setitimer(ITIMER_REAL, &every, nullptr);
+  std::thread reader = Alarm::startThread([&] { received = drainSlowly(pipe.reader()); });
   FdSink sink(pipe.writer(), "standard output");
   std::string failure;
-  try {
-    sink.write(text.data(), text.size());
-  } catch (const FatalError& e) {
-    failure = e.message();
+  {
+    Alarm alarm(200);
+    try {
+      sink.write(text.data(), text.size());
+    } catch (const FatalError& e) {
+      failure = e.message();
+    }
   }
-  const itimerval stop{};
-  setitimer(ITIMER_REAL, &stop, nullptr);
-  sigaction(SIGALRM, &before, nullptr);
   pipe.closeWriter();
   reader.join();
   EXPECT_EQ(failure, "");

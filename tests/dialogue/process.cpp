@@ -171,12 +171,16 @@ struct ChannelEnds {
   int test;
 };
 
+// Every end is closed on exec: the program gets its own ends as its
+// standard streams, and no other process started meanwhile keeps one open.
 ChannelEnds openChannel(LiveProcess::Channel channel, bool forInput) {
   if (channel == LiveProcess::Channel::kTerminal) {
     int master = -1;
     int slave = -1;
     if (openpty(&master, &slave, nullptr, nullptr, nullptr) != 0)
       throw std::runtime_error("openpty");
+    fcntl(master, F_SETFD, FD_CLOEXEC);
+    fcntl(slave, F_SETFD, FD_CLOEXEC);
     termios modes{};
     tcgetattr(slave, &modes);
     modes.c_lflag &= ~static_cast<tcflag_t>(ECHO);
@@ -184,13 +188,15 @@ ChannelEnds openChannel(LiveProcess::Channel channel, bool forInput) {
     return {slave, master};
   }
   int ends[2];
-  if (pipe(ends) != 0) throw std::runtime_error("pipe");
+  if (pipe2(ends, O_CLOEXEC) != 0) throw std::runtime_error("pipe");
   return forInput ? ChannelEnds{ends[0], ends[1]} : ChannelEnds{ends[1], ends[0]};
 }
 
 }  // namespace
 
 LiveProcess::LiveProcess(Channel input, Channel output) {
+  // Typing into a program that has ended must fail the test, not kill it.
+  std::signal(SIGPIPE, SIG_IGN);
   const ChannelEnds in = openChannel(input, true);
   const ChannelEnds out = openChannel(output, false);
   child_ = fork();
