@@ -1,0 +1,72 @@
+#include "common/growable_bytes.h"
+
+#include <sys/mman.h>
+
+#include <cstdint>
+#include <cstdlib>
+#include <new>
+
+namespace sl {
+namespace {
+
+constexpr std::size_t kHugePage = std::size_t{2} << 20;
+// From this capacity on the bytes live in memory mapped here, 2 MB at
+// least: below it a block from malloc costs less than a mapping.
+constexpr std::size_t kMappedFrom = std::size_t{128} << 10;
+
+// `size` bytes of fresh, writable memory starting on a 2 MB boundary, with
+// 2 MB pages asked for. Nothing is backed until it is touched.
+char* mapAligned(std::size_t size) {
+  const std::size_t span = size + kHugePage;
+  void* raw = mmap(nullptr, span, PROT_READ | PROT_WRITE,
+                   MAP_PRIVATE | MAP_ANONYMOUS | MAP_NORESERVE, -1, 0);
+  if (raw == MAP_FAILED) throw std::bad_alloc();
+  const auto begin = reinterpret_cast<std::uintptr_t>(raw);
+  const std::uintptr_t aligned = (begin + kHugePage - 1) & ~(kHugePage - 1);
+  const std::uintptr_t end = aligned + size;
+  if (aligned > begin) munmap(raw, aligned - begin);
+  if (begin + span > end) munmap(reinterpret_cast<void*>(end), begin + span - end);
+  madvise(reinterpret_cast<void*>(aligned), size, MADV_HUGEPAGE);  // only advice
+  return reinterpret_cast<char*>(aligned);
+}
+
+}  // namespace
+
+void GrowableBytes::grow(std::size_t count) {
+  std::size_t capacity = 2 * capacity_;
+  while (capacity - size_ < count) capacity *= 2;
+  char* grown = nullptr;
+  if (capacity < kMappedFrom) {
+    void* block = data_ == inline_ ? std::malloc(capacity) : std::realloc(data_, capacity);
+    if (block == nullptr) throw std::bad_alloc();
+    grown = static_cast<char*>(block);
+    if (data_ == inline_) std::memcpy(grown, inline_, size_);
+  } else {
+    if (capacity < kHugePage) capacity = kHugePage;
+    grown = mapAligned(capacity);
+    if (mapped_) {
+      // The pages move, 2 MB ones whole, into the larger place; the bytes
+      // are not copied.
+      if (mremap(data_, capacity_, capacity, MREMAP_MAYMOVE | MREMAP_FIXED, grown) == MAP_FAILED) {
+        munmap(grown, capacity);
+        throw std::bad_alloc();
+      }
+    } else {
+      std::memcpy(grown, data_, size_);
+      release();
+    }
+    mapped_ = true;
+  }
+  data_ = grown;
+  capacity_ = capacity;
+}
+
+void GrowableBytes::release() {
+  if (mapped_) {
+    munmap(data_, capacity_);
+  } else if (data_ != inline_) {
+    std::free(data_);
+  }
+}
+
+}  // namespace sl
