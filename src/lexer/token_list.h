@@ -4,6 +4,10 @@
 #include <cstring>
 #include <string_view>
 
+#if defined(__SSE2__)
+#include <emmintrin.h>
+#endif
+
 #include "lexer/char_classes.h"
 
 namespace sl {
@@ -83,6 +87,45 @@ const char* skipWhile(const char* p, const char* end, Predicate inClass) {
   return p;
 }
 
+// The end of the run of letters and digits from `p`: the same as
+// skipWhile(p, end, isLetterOrDigit), which stays the definition. Names are
+// mostly short, so the first bytes are tested one at a time; a longer run
+// is tested 16 bytes at a time where the processor can (SSE2, which every
+// x86-64 has).
+inline const char* endOfLettersOrDigits(const char* p, const char* end) {
+  constexpr std::ptrdiff_t kBytewise = 8;
+  const char* bytewiseEnd = end - p > kBytewise ? p + kBytewise : end;
+  p = skipWhile(p, bytewiseEnd, isLetterOrDigit);
+  if (p != bytewiseEnd || p == end) return p;
+#if defined(__SSE2__)
+  // Whether each byte lies in [lo, hi]: after subtracting lo (wrapping),
+  // a byte in the range saturates to 0 when hi - lo is subtracted.
+  const auto inRange = [](__m128i bytes, unsigned char lo, unsigned char hi) {
+    const __m128i shifted = _mm_sub_epi8(bytes, _mm_set1_epi8(static_cast<char>(lo)));
+    const __m128i over = _mm_subs_epu8(shifted, _mm_set1_epi8(static_cast<char>(hi - lo)));
+    return _mm_cmpeq_epi8(over, _mm_setzero_si128());
+  };
+  // With the 0x20 bit set, upper-case letters read as lower-case ones, and
+  // the Latin-1 letters 0xC0 to 0xFF land on 0xE0 to 0xFF, where 0xF7 stands
+  // for the two signs among them (0xD7 and 0xF7); nothing else lands there.
+  const __m128i kCaseBit = _mm_set1_epi8(0x20);
+  const __m128i kLatin1From = _mm_set1_epi8(static_cast<char>(0xE0));
+  const __m128i kSign = _mm_set1_epi8(static_cast<char>(0xF7));
+  while (end - p >= 16) {
+    const __m128i bytes = _mm_loadu_si128(reinterpret_cast<const __m128i*>(p));
+    const __m128i folded = _mm_or_si128(bytes, kCaseBit);
+    const __m128i latin1 = _mm_andnot_si128(
+        _mm_cmpeq_epi8(folded, kSign), _mm_cmpeq_epi8(_mm_max_epu8(folded, kLatin1From), folded));
+    const __m128i member =
+        _mm_or_si128(_mm_or_si128(inRange(bytes, '0', '9'), latin1), inRange(folded, 'a', 'z'));
+    const unsigned outside = ~static_cast<unsigned>(_mm_movemask_epi8(member)) & 0xFFFFu;
+    if (outside != 0) return p + __builtin_ctz(outside);
+    p += 16;
+  }
+#endif
+  return skipWhile(p, end, isLetterOrDigit);
+}
+
 // A string literal grows up to its closing double quote and every double
 // quote directly behind it; unclosed, it runs to the end of the text.
 inline const char* endOfQuoted(const char* open, const char* end) {
@@ -110,7 +153,8 @@ inline TokenList TokenList::at(const char* from, const char* textEnd) {
     return {p, skipWhile(p + 1, textEnd, isDecimalDigit), textEnd, TokenKind::kNumber, c};
   }
   if ((classes & char_class::kLower) != 0) {
-    return {p, skipWhile(p + 1, textEnd, isLetterOrDigit), textEnd, TokenKind::kIdentifier, c};
+    return {p, token_scan::endOfLettersOrDigits(p + 1, textEnd), textEnd, TokenKind::kIdentifier,
+            c};
   }
   if ((classes & char_class::kSpecial) != 0) {
     if (c == '-' && textEnd - p >= 3 && p[1] == '-' && p[2] == '>') {

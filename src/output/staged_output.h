@@ -21,23 +21,47 @@ class StagedOutput {
   StagedOutput& operator=(const StagedOutput&) = delete;
 
   // Inline: a translation appends every piece, most of them a few bytes.
+  // Up to 16 bytes are copied by two loads and two stores that may overlap,
+  // with no call and no loop.
   void append(std::string_view data) {
-    if (data.size() <= kCapacity - used_) {
-      char* to = buffer_.data() + used_;
-      if (data.size() <= 8) {
-        for (char c : data) *to++ = c;
-      } else {
-        std::memcpy(to, data.data(), data.size());
-      }
-      used_ += data.size();
+    const std::size_t size = data.size();
+    if (size > kCapacity - used_) return appendBeyondCapacity(data);
+    char* to = buffer_.data() + used_;
+    const char* from = data.data();
+    if (size >= 8 && size <= 16) {
+      copy<8>(to, from, size);
+    } else if (size >= 4 && size < 8) {
+      copy<4>(to, from, size);
+    } else if (size > 0 && size < 4) {
+      to[0] = from[0];
+      to[size / 2] = from[size / 2];
+      to[size - 1] = from[size - 1];
     } else {
-      appendBeyondCapacity(data);
+      std::memcpy(to, from, size);
     }
+    used_ += size;
+  }
+  // The same for a text whose size the compiler knows, such as a group of
+  // fixed pieces: one copy of that many bytes.
+  void appendFixed(std::string_view data) {
+    if (data.size() > kCapacity - used_) return appendBeyondCapacity(data);
+    std::memcpy(buffer_.data() + used_, data.data(), data.size());
+    used_ += data.size();
   }
   // Hands what is held to `write`.
   void finish();
 
  private:
+  // The first and the last `kWord` bytes of `size` (kWord to 2 * kWord).
+  template <std::size_t kWord>
+  static void copy(char* to, const char* from, std::size_t size) {
+    char head[kWord];
+    char tail[kWord];
+    std::memcpy(head, from, kWord);
+    std::memcpy(tail, from + size - kWord, kWord);
+    std::memcpy(to, head, kWord);
+    std::memcpy(to + size - kWord, tail, kWord);
+  }
   void appendBeyondCapacity(std::string_view data);
 
   const Write& write_;

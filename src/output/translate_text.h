@@ -4,6 +4,7 @@
 
 #include "lexer/token_list.h"
 #include "output/formatting_sink.h"
+#include "translator/check_expression.h"
 #include "translator/translate_expression.h"
 
 namespace sl {
@@ -18,8 +19,7 @@ namespace sl {
 // held in memory as a whole.
 template <typename Out>
 void translateTextInto(std::string_view text, Out& out) {
-  NullSink check;
-  translateExpressionInto(tokenize(text), check);
+  checkExpression(tokenize(text));
   FormattingSink<Out> format{out};
   translateExpressionInto(tokenize(text), format);
   out.append(kClosingPiece);
