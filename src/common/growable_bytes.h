@@ -40,6 +40,21 @@ class GrowableBytes {
   // Keeps the storage for what comes next.
   void clear() { size_ = 0; }
   std::string_view view() const { return {data_, size_}; }
+  char* data() { return data_; }
+
+  // Room for `count` more bytes after the last, to be filled in place and
+  // then taken in with added(): data is read straight into it.
+  char* roomFor(std::size_t count) {
+    if (count > capacity_ - size_) grow(count);
+    return data_ + size_;
+  }
+  void added(std::size_t count) { size_ += count; }
+  std::size_t room() const { return capacity_ - size_; }
+  // Drops the first `count` bytes; the others move to the front.
+  void dropFront(std::size_t count) {
+    std::memmove(data_, data_ + count, size_ - count);
+    size_ -= count;
+  }
 
  private:
   // Makes room for `count` more bytes, at least doubling the capacity so

@@ -7,36 +7,45 @@
 namespace sl {
 
 std::string_view InputReader::readExpression() {
-  text_.clear();
+  std::size_t scan = start_;
   for (;;) {
-    if (position_ == filled_) refill();
-    // Copy up to the next line feed in one go.
-    const char* begin = buffer_.data() + position_;
-    const std::size_t available = filled_ - position_;
-    const auto* lineFeed = static_cast<const char*>(std::memchr(begin, '\n', available));
+    if (scan == buffer_.size()) readMore(scan);
+    // The next line feed, found in one go.
+    char* text = buffer_.data();
+    const auto* lineFeed =
+        static_cast<char*>(std::memchr(text + scan, '\n', buffer_.size() - scan));
     if (lineFeed == nullptr) {
-      text_.append(begin, available);
-      position_ = filled_;
+      scan = buffer_.size();
       continue;
     }
-    text_.append(begin, static_cast<std::size_t>(lineFeed - begin));
-    position_ += static_cast<std::size_t>(lineFeed - begin) + 1;
-    const char after = next();
-    if (after == '\n') return text_.view();
-    text_.push_back(' ');
-    text_.push_back(after);
+    std::size_t at = static_cast<std::size_t>(lineFeed - text);
+    if (at + 1 == buffer_.size()) {
+      readMore(at);
+      text = buffer_.data();
+    }
+    if (text[at + 1] == '\n') {
+      const std::string_view expression(text + start_, at - start_);
+      start_ = at + 2;
+      return expression;
+    }
+    // A single line feed reads as a blank; the byte after it is taken as
+    // it is.
+    text[at] = ' ';
+    scan = at + 2;
   }
 }
 
-char InputReader::next() {
-  if (position_ == filled_) refill();
-  return buffer_[position_++];
-}
-
-void InputReader::refill() {
-  filled_ = source_.read(buffer_.data(), buffer_.size());
-  position_ = 0;
-  if (filled_ == 0) throw ioFailure("end of file", kReadOperation, "standard input");
+void InputReader::readMore(std::size_t& scan) {
+  if (start_ != 0) {
+    buffer_.dropFront(start_);
+    scan -= start_;
+    start_ = 0;
+  }
+  const std::size_t size = buffer_.room() >= kReadSize ? buffer_.room() : kReadSize;
+  char* room = buffer_.roomFor(size);
+  const std::size_t got = source_.read(room, buffer_.room());
+  if (got == 0) throw ioFailure("end of file", kReadOperation, "standard input");
+  buffer_.added(got);
 }
 
 }  // namespace sl

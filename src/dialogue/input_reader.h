@@ -1,6 +1,5 @@
 #pragma once
 
-#include <array>
 #include <cstddef>
 #include <string_view>
 
@@ -14,6 +13,10 @@ namespace sl {
 // a blank, and the byte after it is taken as it is. Bytes read ahead of the
 // current expression stay here for the next call, exactly as if they were
 // still unread in the stream.
+//
+// Input is read straight into the buffer that holds the expression, and a
+// single line feed is turned into its blank where it stands, so the text is
+// never copied: it is a view of the buffer.
 class InputReader {
  public:
   explicit InputReader(ByteSource& source) : source_(source) {}
@@ -24,16 +27,18 @@ class InputReader {
   std::string_view readExpression();
 
  private:
-  // The next byte; raises FatalError at the end of the input.
-  char next();
-  void refill();
+  // Reads more input after what the buffer holds, first dropping what the
+  // expressions before this one used; `scan` is moved with the bytes.
+  // Raises FatalError at the end of the input.
+  void readMore(std::size_t& scan);
 
-  static constexpr std::size_t kCapacity = 64 * 1024;
+  // Each read asks for this much at least.
+  static constexpr std::size_t kReadSize = 64 * 1024;
   ByteSource& source_;
-  std::array<char, kCapacity> buffer_{};
-  std::size_t position_ = 0;
-  std::size_t filled_ = 0;
-  GrowableBytes text_;
+  GrowableBytes buffer_;
+  // Where the current expression starts in buffer_; before it, bytes that
+  // earlier expressions used.
+  std::size_t start_ = 0;
 };
 
 }  // namespace sl

@@ -129,5 +129,20 @@ TEST(Translate, FatalErrorKeepsEveryByteOfItsMessage) {
   }
 }
 
+// A text that is part of a larger buffer ends where its view ends: what
+// follows in memory, here the rest of an arrow, is never looked at.
+TEST(Translate, ReadsNothingPastTheTextsEnd) {
+  const std::string buffer = "[a -->";
+  for (std::size_t length : {std::size_t{4}, std::size_t{5}}) {
+    const std::string_view text(buffer.data(), length);
+    try {
+      translate(text);
+      FAIL() << text;
+    } catch (const FatalError& e) {
+      EXPECT_EQ(e.message(), "Invalid Expression: a" + std::string(length - 3, '-'));
+    }
+  }
+}
+
 }  // namespace
 }  // namespace sltranslate
