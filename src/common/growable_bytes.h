@@ -21,7 +21,9 @@ class GrowableBytes {
   // It points into itself while the bytes are inline: it stays where it is.
   GrowableBytes(const GrowableBytes&) = delete;
   GrowableBytes& operator=(const GrowableBytes&) = delete;
-  ~GrowableBytes() { release(); }
+  ~GrowableBytes() {
+    if (data_ != inline_) release();
+  }
 
   void append(const char* bytes, std::size_t count) {
     if (count > capacity_ - size_) grow(count);

@@ -12,8 +12,4 @@ void TokenList::raiseFailure(const char* from, const char* textEnd) {
   throw FatalError{std::move(message)};
 }
 
-TokenList tokenize(std::string_view text) {
-  return TokenList::at(text.data(), text.data() + text.size());
-}
-
 }  // namespace sl

@@ -168,6 +168,8 @@ inline TokenList TokenList::at(const char* from, const char* textEnd) {
 
 // The token sequence of the whole text, positioned at its first token.
 // Never raises: a failure waits in the sequence until a reader reaches it.
-TokenList tokenize(std::string_view text);
+inline TokenList tokenize(std::string_view text) {
+  return TokenList::at(text.data(), text.data() + text.size());
+}
 
 }  // namespace sl
