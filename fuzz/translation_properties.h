@@ -5,8 +5,10 @@
 #include <string_view>
 
 #include "common/fatal_error.h"
+#include "lexer/token_list.h"
 #include "reference_translator.h"
 #include "sltranslate/translate.h"
+#include "translator/check_expression.h"
 
 // What must hold for any expression text fed to the translation core. Shared
 // by the fuzz target and by the test that replays the fuzz corpus: each check
@@ -109,10 +111,25 @@ inline std::string checkSurroundingWhitespace(std::string_view text, std::string
   return "";
 }
 
+// The check pass alone: "" when it lets the text through, or "!" + the
+// message it raises. It must raise exactly what translating raises, for the
+// streamed translation writes only what it let through.
+inline std::string checkPassOutcome(std::string_view text) {
+  try {
+    checkExpression(tokenize(text));
+    return "";
+  } catch (const FatalError& e) {
+    return "!" + e.message();
+  }
+}
+
 inline std::string translationViolation(std::string_view text) {
   const std::string outcome = translationOutcome(text);
   if (std::string v = checkOutcomeForm(text, outcome); !v.empty()) return v;
   if (translationOutcome(text) != outcome) return "two translations of the same text differ";
+  if (checkPassOutcome(text) != (startsWith(outcome, "!") ? outcome : "")) {
+    return "the check pass and the translation disagree";
+  }
   std::string violation;
   if (streamedOutcome(text, violation) != outcome) {
     return "the streaming and the whole translate disagree";
