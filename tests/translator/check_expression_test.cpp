@@ -1,0 +1,41 @@
+#include "translator/check_expression.h"
+
+#include <gtest/gtest.h>
+
+#include <string>
+
+#include "sltranslate/translate.h"
+
+namespace sl {
+namespace {
+
+// "" when the text gets through, or "!" + the message raised.
+template <typename Run>
+std::string outcomeOf(Run run) {
+  try {
+    run();
+    return "";
+  } catch (const FatalError& e) {
+    return "!" + e.message();
+  }
+}
+
+// The check before the streamed translation raises exactly what the
+// translation raises: which closing token closes which bracket, and which
+// positions after the expression are looked at.
+TEST(CheckExpression, RaisesWhatTheTranslationRaises) {
+  const char* const texts[] = {
+      "",         " ",       "x",           "a +",       "a b+",      "5 +",
+      "--> +",    "(a b) +", "[a --> b] +", "f[x]+",     "f [x",      "5[x",
+      "(a ] b",   "(a ] b)", "[a ) b]",     "[a ) b",    "f[(x]",     "f[(x])]",
+      "[[]]",     "((",      "( [ ) ]",     "( [ ) ] )", "[a --> (b", "(a !b)",
+      "[a --> !", "f[a; [b", "(f[x)",       "(f[x)])",   "[a -",      "\"(\" (",
+  };
+  for (const char* text : texts) {
+    const std::string translated = outcomeOf([&] { sltranslate::translate(text); });
+    EXPECT_EQ(outcomeOf([&] { checkExpression(tokenize(text)); }), translated) << text;
+  }
+}
+
+}  // namespace
+}  // namespace sl
