@@ -1,5 +1,6 @@
 #include "bench_inputs.h"
 #include "stage_benchmarks.h"
+#include "translator/check_expression.h"
 #include "translator/translate_expression.h"
 
 namespace sl::bench {
@@ -22,12 +23,9 @@ void translateToCounter(benchmark::State& state, const std::string& text) {
   setBytesProcessed(state, text);
 }
 
-// The same with the null sink of the check pass.
-void translateToNull(benchmark::State& state, const std::string& text) {
-  for (auto _ : state) {
-    NullSink sink;
-    benchmark::DoNotOptimize(translateExpressionInto(tokenize(text), sink));
-  }
+// The check pass that comes before the streamed translation.
+void checkOnly(benchmark::State& state, const std::string& text) {
+  for (auto _ : state) checkExpression(tokenize(text));
   setBytesProcessed(state, text);
 }
 
@@ -35,7 +33,7 @@ void translateToNull(benchmark::State& state, const std::string& text) {
 
 void registerTranslatorBenchmarks() {
   registerForEveryShape("translate_counting", translateToCounter, kTextSize);
-  registerForEveryShape("translate_null", translateToNull, kTextSize);
+  registerForEveryShape("check", checkOnly, kTextSize);
 }
 
 }  // namespace sl::bench

@@ -24,8 +24,10 @@ char* mapAligned(std::size_t size) {
   const auto begin = reinterpret_cast<std::uintptr_t>(raw);
   const std::uintptr_t aligned = (begin + kHugePage - 1) & ~(kHugePage - 1);
   const std::uintptr_t end = aligned + size;
+  // The slack in front, if the system did not place the mapping on a 2 MB
+  // boundary already, and the slack behind, which is never empty.
   if (aligned > begin) munmap(raw, aligned - begin);
-  if (begin + span > end) munmap(reinterpret_cast<void*>(end), begin + span - end);
+  munmap(reinterpret_cast<void*>(end), begin + span - end);
   madvise(reinterpret_cast<void*>(aligned), size, MADV_HUGEPAGE);  // only advice
   return reinterpret_cast<char*>(aligned);
 }

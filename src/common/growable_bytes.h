@@ -25,11 +25,6 @@ class GrowableBytes {
     if (data_ != inline_) release();
   }
 
-  void append(const char* bytes, std::size_t count) {
-    if (count > capacity_ - size_) grow(count);
-    if (count > 0) std::memcpy(data_ + size_, bytes, count);
-    size_ += count;
-  }
   void push_back(char byte) {
     if (size_ == capacity_) grow(1);
     data_[size_++] = byte;
@@ -39,9 +34,6 @@ class GrowableBytes {
   char back() const { return data_[size_ - 1]; }
   bool empty() const { return size_ == 0; }
   std::size_t size() const { return size_; }
-  // Keeps the storage for what comes next.
-  void clear() { size_ = 0; }
-  std::string_view view() const { return {data_, size_}; }
   char* data() { return data_; }
 
   // Room for `count` more bytes after the last, to be filled in place and

@@ -38,13 +38,12 @@ constexpr Decoration decorationOf(std::string_view piece) {
   return isIdentifierToken(piece) ? Decoration{{}, kBlank} : Decoration{};
 }
 
-// The same for a piece the translator made: every one of them that begins
-// with a lower-case letter is an identifier token, or "if", "then" or
-// "else", so the rest of it need not be looked at. Equal to decorationOf on
-// every such piece; a long name is then not read a second time.
+// The same for a piece the translator made that is not glued: every one of
+// them that begins with a lower-case letter is an identifier token, or
+// "if", "then" or "else", so the rest of it need not be looked at. Equal to
+// decorationOf on every such piece; a long name is then not read again.
 constexpr Decoration decorationOfTranslatedPiece(std::string_view piece) {
   constexpr std::string_view kBlank = " ";
-  if (isGlued(piece)) return {};
   if (piece.size() == 4 && piece == "then") return {kBlank, kBlank};
   if (piece.size() == 4 && piece == "else") return {"\n   ", kBlank};
   if (isLowerLetter(static_cast<unsigned char>(piece.front()))) return {{}, kBlank};

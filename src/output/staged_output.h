@@ -28,11 +28,13 @@ class StagedOutput {
     if (size > kCapacity - used_) return appendBeyondCapacity(data);
     char* to = buffer_.data() + used_;
     const char* from = data.data();
-    if (size >= 8 && size <= 16) {
+    // Each range test is one comparison: below its lower end the
+    // subtraction wraps round to a large number.
+    if (size - 8 <= 8) {
       copy<8>(to, from, size);
-    } else if (size >= 4 && size < 8) {
+    } else if (size - 4 < 4) {
       copy<4>(to, from, size);
-    } else if (size > 0 && size < 4) {
+    } else if (size - 1 < 3) {
       to[0] = from[0];
       to[size / 2] = from[size / 2];
       to[size - 1] = from[size - 1];

@@ -9,12 +9,6 @@
 
 namespace sl {
 
-// A sink that takes no pieces: the translation only checks the expression.
-struct NullSink {
-  void piece(std::string_view) {}
-  void pieces(FixedPieces) {}
-};
-
 // The FatalError for a bracket that is still open when the tokens run out:
 // "Invalid Expression: " + the bare pieces the innermost open bracket had
 // gathered. Those pieces were not kept while translating; they are rebuilt

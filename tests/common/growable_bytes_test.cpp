@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <cstring>
 #include <string>
 
 #include "support/counting_text.h"
@@ -27,19 +28,22 @@ TEST(GrowableBytes, KeepsItsBytesAcrossEveryKindOfBlock) {
       if (count == 1) {
         bytes.push_back(text[at]);
       } else {
-        bytes.append(text.data() + at, count);
+        std::memcpy(bytes.roomFor(count), text.data() + at, count);
+        bytes.added(count);
       }
       at += count;
     }
     ASSERT_EQ(bytes.size(), text.size());
-    EXPECT_TRUE(bytes.view() == text);
-    // Cleared, it keeps its block and fills again.
-    bytes.clear();
-    bytes.append(text.data(), 5'000'000);
-    EXPECT_TRUE(bytes.view() == std::string_view(text).substr(0, 5'000'000));
-    EXPECT_EQ(bytes.back(), text[4'999'999]);
+    EXPECT_TRUE(std::string_view(bytes.data(), bytes.size()) == text);
+    // Its front dropped, the rest moves up and it fills again.
+    bytes.dropFront(35'000'000);
+    std::memcpy(bytes.roomFor(1'000'000), text.data(), 1'000'000);
+    bytes.added(1'000'000);
+    EXPECT_TRUE(std::string_view(bytes.data(), bytes.size()) ==
+                text.substr(35'000'000) + text.substr(0, 1'000'000));
+    EXPECT_EQ(bytes.back(), text[999'999]);
     bytes.pop_back();
-    EXPECT_EQ(bytes.size(), 4'999'999u);
+    EXPECT_EQ(bytes.size(), 5'999'999u);
   }
 }
 

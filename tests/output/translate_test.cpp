@@ -51,6 +51,10 @@ TEST(Translate, WholeRoad) {
       {"\xDFx", "\xDFx \n\n"},
       {" ", "\n\n"},
       {"(a b) +", "(LST [a ,b ])\n\n"},
+      // Tokens of every length up to and past the 16 bytes copied in one go.
+      {"(abcd abcdefg abcdefgh 0123456789012 \"literal\" abcdefghijklmnop abcdefghijklmnopq)",
+       "(LST [abcd ,abcdefg ,abcdefgh ,(NUM \"0123456789012\"),(SYM \"literal\"),"
+       "abcdefghijklmnop ,abcdefghijklmnopq ])\n\n"},
       {std::string("\"\0\xFF\"", 4), std::string("(SYM \"\0\xFF\")\n\n", 12)},
       {"(a !b)", "!Invalid Small Lisp Expression !b)"},
       {"[a --> b", "!Invalid Expression: athenb"},

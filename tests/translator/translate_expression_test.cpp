@@ -9,6 +9,10 @@ namespace {
 
 // The sink contract holds as the engine is compiled: piece() and pieces()
 // are required, opened() is wanted only by the sinks that watch brackets.
+struct NullSink {
+  void piece(std::string_view) {}
+  void pieces(FixedPieces) {}
+};
 struct PiecesOnly {
   void piece(std::string_view);
 };
