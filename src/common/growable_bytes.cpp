@@ -15,12 +15,13 @@ constexpr std::size_t kHugePage = std::size_t{2} << 20;
 constexpr std::size_t kMappedFrom = std::size_t{128} << 10;
 
 // `size` bytes of fresh, writable memory starting on a 2 MB boundary, with
-// 2 MB pages asked for. Nothing is backed until it is touched.
+// 2 MB pages asked for, or null when the address space is short. Nothing is
+// backed until it is touched.
 char* mapAligned(std::size_t size) {
   const std::size_t span = size + kHugePage;
   void* raw = mmap(nullptr, span, PROT_READ | PROT_WRITE,
                    MAP_PRIVATE | MAP_ANONYMOUS | MAP_NORESERVE, -1, 0);
-  if (raw == MAP_FAILED) throw std::bad_alloc();
+  if (raw == MAP_FAILED) return nullptr;
   const auto begin = reinterpret_cast<std::uintptr_t>(raw);
   const std::uintptr_t aligned = (begin + kHugePage - 1) & ~(kHugePage - 1);
   const std::uintptr_t end = aligned + size;
@@ -43,24 +44,28 @@ void GrowableBytes::grow(std::size_t count) {
     if (block == nullptr) throw std::bad_alloc();
     grown = static_cast<char*>(block);
     if (data_ == inline_) std::memcpy(grown, inline_, size_);
-  } else {
+  } else if (!mapped_) {
     if (capacity < kHugePage) capacity = kHugePage;
     grown = mapAligned(capacity);
-    if (mapped_) {
-      // The pages move, 2 MB ones whole, into the larger place; the bytes
-      // are not copied.
-      if (mremap(data_, capacity_, capacity, MREMAP_MAYMOVE | MREMAP_FIXED, grown) == MAP_FAILED) {
-        munmap(grown, capacity);
-        throw std::bad_alloc();
-      }
-    } else {
-      std::memcpy(grown, data_, size_);
-      release();
-    }
+    if (grown == nullptr) throw std::bad_alloc();
+    std::memcpy(grown, data_, size_);
+    release();
     mapped_ = true;
+  } else {
+    grown = moveToLarger(capacity);
   }
   data_ = grown;
   capacity_ = capacity;
+}
+
+// The block grows by moving its pages, 2 MB ones whole where the new place
+// allows, into a larger place that the system chooses; the bytes are not
+// copied. Like realloc, it needs address space for the larger block only.
+char* GrowableBytes::moveToLarger(std::size_t capacity) {
+  void* moved = mremap(data_, capacity_, capacity, MREMAP_MAYMOVE);
+  if (moved == MAP_FAILED) throw std::bad_alloc();
+  madvise(moved, capacity, MADV_HUGEPAGE);  // only advice
+  return static_cast<char*>(moved);
 }
 
 void GrowableBytes::release() {

@@ -10,11 +10,11 @@ namespace sl {
 // expression, the brackets open in it. The first bytes live inside the
 // object, so short data costs no allocation. Beyond that they move to a
 // block from malloc that grows with realloc, and from 128 KB on to memory
-// the object maps itself, 2 MB at least, on 2 MB boundaries and with 2 MB
+// the object maps itself, 2 MB at least, on a 2 MB boundary and with 2 MB
 // pages where the system has them: filling it then costs one page fault per
 // 2 MB rather than one per 4 KB. Both kinds of block grow by moving their
 // pages rather than copying the bytes, so the memory in use stays close to
-// the size of the data.
+// the size of the data, and the address space to twice that at most.
 class GrowableBytes {
  public:
   GrowableBytes() = default;
@@ -54,6 +54,7 @@ class GrowableBytes {
   // Makes room for `count` more bytes, at least doubling the capacity so
   // that appending stays linear overall.
   void grow(std::size_t count);
+  char* moveToLarger(std::size_t capacity);
   void release();
 
   static constexpr std::size_t kInlineCapacity = 16;

@@ -1,5 +1,6 @@
 #include "dialogue/input_reader.h"
 
+#include <algorithm>
 #include <cstring>
 
 #include "dialogue/io_failure.h"
@@ -41,9 +42,10 @@ void InputReader::readMore(std::size_t& scan) {
     scan -= start_;
     start_ = 0;
   }
-  const std::size_t size = buffer_.room() >= kReadSize ? buffer_.room() : kReadSize;
-  char* room = buffer_.roomFor(size);
-  const std::size_t got = source_.read(room, buffer_.room());
+  char* room = buffer_.roomFor(kReadSize);
+  // After a long expression the buffer keeps its size; short ones after it
+  // must not fill, and so hold, all of it.
+  const std::size_t got = source_.read(room, std::min(buffer_.room(), kMaxReadSize));
   if (got == 0) throw ioFailure("end of file", kReadOperation, "standard input");
   buffer_.added(got);
 }

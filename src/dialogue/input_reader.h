@@ -32,8 +32,9 @@ class InputReader {
   // Raises FatalError at the end of the input.
   void readMore(std::size_t& scan);
 
-  // Each read asks for this much at least.
+  // Each read asks for this much at least, and at most for kMaxReadSize.
   static constexpr std::size_t kReadSize = 64 * 1024;
+  static constexpr std::size_t kMaxReadSize = 1024 * 1024;
   ByteSource& source_;
   GrowableBytes buffer_;
   // Where the current expression starts in buffer_; before it, bytes that

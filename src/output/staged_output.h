@@ -39,7 +39,7 @@ class StagedOutput {
       to[size / 2] = from[size / 2];
       to[size - 1] = from[size - 1];
     } else {
-      std::memcpy(to, from, size);
+      std::memcpy(to, from, size);  // longer than 16: pieces are never empty
     }
     used_ += size;
   }

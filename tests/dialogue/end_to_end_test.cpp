@@ -89,6 +89,21 @@ TEST(EndToEnd, RunningOutOfMemoryIsReported) {
 #endif
 }
 
+// A long expression needs little more address space than its text and its
+// buffer's growth: 50 MB translate within a 107 MB limit.
+TEST(EndToEnd, LongExpressionWithinAnAddressSpaceLimit) {
+#if defined(__SANITIZE_ADDRESS__)
+  GTEST_SKIP() << "AddressSanitizer needs more address space than the limit leaves";
+#else
+  const std::string literal = "\"" + std::string(50'000'000, 'a') + "\"";
+  const ProcessResult result = runProgram(literal + "\n\n\n\n", InputWiring::kFile,
+                                          OutputWiring::kFile, {}, std::size_t{110'000} << 10);
+  EXPECT_EQ(result.errors, "");
+  EXPECT_EQ(result.status, 0);
+  EXPECT_TRUE(result.output == kP + "(SYM " + literal + ")\n\n" + kP);
+#endif
+}
+
 // On a terminal the prompt shows before anything is typed (the runner types
 // only once it has seen it), and each translation shows as it is complete.
 TEST(EndToEnd, PromptIsVisibleOnATerminal) {
