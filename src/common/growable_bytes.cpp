@@ -15,13 +15,12 @@ constexpr std::size_t kHugePage = std::size_t{2} << 20;
 constexpr std::size_t kMappedFrom = std::size_t{128} << 10;
 
 // `size` bytes of fresh, writable memory starting on a 2 MB boundary, with
-// 2 MB pages asked for, or null when the address space is short. Nothing is
-// backed until it is touched.
+// 2 MB pages asked for. Nothing is backed until it is touched.
 char* mapAligned(std::size_t size) {
   const std::size_t span = size + kHugePage;
   void* raw = mmap(nullptr, span, PROT_READ | PROT_WRITE,
                    MAP_PRIVATE | MAP_ANONYMOUS | MAP_NORESERVE, -1, 0);
-  if (raw == MAP_FAILED) return nullptr;
+  if (raw == MAP_FAILED) throw std::bad_alloc();
   const auto begin = reinterpret_cast<std::uintptr_t>(raw);
   const std::uintptr_t aligned = (begin + kHugePage - 1) & ~(kHugePage - 1);
   const std::uintptr_t end = aligned + size;
@@ -47,7 +46,6 @@ void GrowableBytes::grow(std::size_t count) {
   } else if (!mapped_) {
     if (capacity < kHugePage) capacity = kHugePage;
     grown = mapAligned(capacity);
-    if (grown == nullptr) throw std::bad_alloc();
     std::memcpy(grown, data_, size_);
     release();
     mapped_ = true;
