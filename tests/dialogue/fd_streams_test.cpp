@@ -79,6 +79,18 @@ class Alarm {
   struct sigaction before_ {};
 };
 
+// What one read of up to 16 bytes through an FdSource on `fd` gives, or
+// "!" + the message of its failure.
+std::string readOnce(int fd) {
+  FdSource source(fd, "standard input");
+  char bytes[16];
+  try {
+    return std::string(bytes, source.read(bytes, sizeof bytes));
+  } catch (const FatalError& e) {
+    return "!" + e.message();
+  }
+}
+
 // A descriptor handed over non-blocking still gives blocking reads: the
 // read waits for data instead of failing with "Resource temporarily
 // unavailable".
@@ -91,19 +103,9 @@ TEST(FdStreams, NonBlockingInputIsWaitedFor) {
     std::this_thread::sleep_for(std::chrono::milliseconds(50));
     ASSERT_EQ(::write(pipe.writer(), "x", 1), 1);
   });
-  FdSource source(pipe.reader(), "standard input");
-  char byte = 0;
-  std::size_t got = 0;
-  std::string failure;
-  try {
-    got = source.read(&byte, 1);
-  } catch (const FatalError& e) {
-    failure = e.message();
-  }
+  const std::string got = readOnce(pipe.reader());
   typist.join();
-  EXPECT_EQ(failure, "");
-  EXPECT_EQ(got, 1u);
-  EXPECT_EQ(byte, 'x');
+  EXPECT_EQ(got, "x");
 }
 
 // A signal that interrupts the wait for a non-blocking descriptor to be
@@ -115,22 +117,13 @@ TEST(FdStreams, InterruptedWaitGoesOn) {
     std::this_thread::sleep_for(std::chrono::milliseconds(100));
     ASSERT_EQ(::write(pipe.writer(), "y", 1), 1);
   });
-  FdSource source(pipe.reader(), "standard input");
-  char byte = 0;
-  std::size_t got = 0;
-  std::string failure;
+  std::string got;
   {
     Alarm alarm(5000);
-    try {
-      got = source.read(&byte, 1);
-    } catch (const FatalError& e) {
-      failure = e.message();
-    }
+    got = readOnce(pipe.reader());
   }
   typist.join();
-  EXPECT_EQ(failure, "");
-  EXPECT_EQ(got, 1u);
-  EXPECT_EQ(byte, 'y');
+  EXPECT_EQ(got, "y");
 }
 
 TEST(FdStreams, NonBlockingOutputIsWaitedFor) {
