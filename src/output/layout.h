@@ -25,29 +25,30 @@ constexpr bool isGlued(std::string_view piece) {
          (piece.size() != 3 && !isLowerLetter(static_cast<unsigned char>(piece.front())));
 }
 
-// "if", "NUM", "SYM", "LST" and identifiers are followed by a blank; "then"
-// stands between blanks; "else" opens an indented line. Everything else,
-// punctuation, numerals, literals and "-->", is glued to what follows.
-constexpr Decoration decorationOf(std::string_view piece) {
+// The decoration of a piece that is not glued and, if it begins with a
+// lower-case letter, is an identifier, as every piece the translator makes
+// is: "if", "NUM", "SYM", "LST" and identifiers are followed by a blank;
+// "then" stands between blanks; "else" opens an indented line. Only the
+// first byte of a name is read, so a long name is not read again.
+constexpr Decoration decorationOfTranslatedPiece(std::string_view piece) {
   constexpr std::string_view kBlank = " ";
-  if (isGlued(piece)) return {};
-  if (piece == "NUM" || piece == "SYM" || piece == "LST") return {{}, kBlank};
   if (piece == "then") return {kBlank, kBlank};
   if (piece == "else") return {"\n   ", kBlank};
   // "if" is an identifier too and gets the same blank.
-  return isIdentifierToken(piece) ? Decoration{{}, kBlank} : Decoration{};
+  if (isLowerLetter(static_cast<unsigned char>(piece.front()))) return {{}, kBlank};
+  if (piece == "NUM" || piece == "SYM" || piece == "LST") return {{}, kBlank};
+  return {};
 }
 
-// The same for a piece the translator made that is not glued: every one of
-// them that begins with a lower-case letter is an identifier token, or
-// "if", "then" or "else", so the rest of it need not be looked at. Equal to
-// decorationOf on every such piece; a long name is then not read again.
-constexpr Decoration decorationOfTranslatedPiece(std::string_view piece) {
-  constexpr std::string_view kBlank = " ";
-  if (piece.size() == 4 && piece == "then") return {kBlank, kBlank};
-  if (piece.size() == 4 && piece == "else") return {"\n   ", kBlank};
-  if (isLowerLetter(static_cast<unsigned char>(piece.front()))) return {{}, kBlank};
-  return decorationOf(piece);
+// The decoration of any piece. Everything not named above, punctuation,
+// numerals, literals and "-->", is glued to what follows, and so is a text
+// that begins with a lower-case letter but is no identifier.
+constexpr Decoration decorationOf(std::string_view piece) {
+  if (isGlued(piece)) return {};
+  if (isLowerLetter(static_cast<unsigned char>(piece.front())) && !isIdentifierToken(piece)) {
+    return {};
+  }
+  return decorationOfTranslatedPiece(piece);
 }
 
 // Appends the piece with its decoration to `out` (anything with

@@ -66,13 +66,14 @@ TEST(InputReader, LongLinesAcrossManyReads) {
             (std::vector<std::string>{line + " " + line, kEnd}));
 }
 
-// The text is held in a buffer that starts inside the reader and doubles as
-// it fills. A line far longer than everything held so far, at lengths around
-// the points where the buffer grows, after a short expression and after a
-// short first line of the same expression.
+// The text is held in a buffer that starts inside the reader, moves to a
+// block of 2 MB at the first read, and doubles as it fills. A line far
+// longer than everything held so far, at lengths around the points where
+// the buffer grows, after a short expression and after a short first line
+// of the same expression.
 TEST(InputReader, LongerLinesGrowTheText) {
-  for (std::size_t length :
-       {15u, 16u, 17u, 31u, 32u, 33u, 100u, 1023u, 1024u, 1025u, 65535u, 65536u, 65537u, 300000u}) {
+  for (std::size_t length : {15u, 16u, 17u, 31u, 32u, 33u, 100u, 1023u, 1024u, 1025u, 65535u,
+                             65536u, 65537u, 300000u, 2097151u, 2097152u, 2097153u, 4194305u}) {
     SCOPED_TRACE(length);
     const std::string line = "n" + testing::countingText(length - 1);
     for (std::size_t chunk : {std::size_t{4096}, std::size_t{0}}) {
@@ -84,15 +85,22 @@ TEST(InputReader, LongerLinesGrowTheText) {
   }
 }
 
-// Input is read 64 KB at a time: line feeds at every place around the end of
-// a read, the single one inside an expression and the pair that ends it.
+// Line feeds at every place around the end of a read, the single one
+// inside an expression and the pair that ends it: with reads of 64 KB, and
+// with the reader's own largest read, 1 MB.
 TEST(InputReader, LineFeedsAroundTheEndOfARead) {
-  for (std::size_t length = 65530; length <= 65540; ++length) {
-    SCOPED_TRACE(length);
-    const std::string line = "n" + testing::countingText(length - 1);
-    EXPECT_EQ(readAll(line + "\nb\n\nc\n\n", 0),
-              (std::vector<std::string>{line + " b", "c", kEnd}));
-    EXPECT_EQ(readAll(line + "\n\n\n\n", 0), (std::vector<std::string>{line, "", kEnd}));
+  struct Reads {
+    std::size_t chunk, size;
+  };
+  for (const Reads reads : {Reads{65536, 65536}, Reads{0, 1 << 20}}) {
+    for (std::size_t length = reads.size - 6; length <= reads.size + 4; ++length) {
+      SCOPED_TRACE(length);
+      const std::string line = "n" + testing::countingText(length - 1);
+      EXPECT_EQ(readAll(line + "\nb\n\nc\n\n", reads.chunk),
+                (std::vector<std::string>{line + " b", "c", kEnd}));
+      EXPECT_EQ(readAll(line + "\n\n\n\n", reads.chunk),
+                (std::vector<std::string>{line, "", kEnd}));
+    }
   }
 }
 
