@@ -20,7 +20,7 @@ TEST(Decoration, EachRule) {
       {"SYM", "", " "},   {"LST", "", " "},    {"a", "", " "},         {"aB9", "", " "},
       {"\xDFx", "", " "}, {"thenx", "", " "},  {"1", "", ""},          {"0042", "", ""},
       {"\"", "", ""},     {"\"a b\"", "", ""}, {"Then", "", ""},       {"NUMS", "", ""},
-      {"\n\n", "", ""},
+      {"\n\n", "", ""},   {"a_b", "", ""},     {"then-", "", ""},
   };
   for (const Case& c : cases) {
     const Decoration d = decorationOf(c.piece);
