@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstddef>
 #include <cstdint>
 #include <cstring>
 #include <string_view>
@@ -46,6 +47,8 @@ class TokenList {
   // Whether the token here is exactly the one-byte text `c`. Safe at any
   // position: the end and the failure hold no token.
   bool is(char c) const { return kind_ == TokenKind::kSpecial && firstByte_ == c; }
+  // The text from the token here to the end of the text.
+  std::string_view rest() const { return {start_, static_cast<std::size_t>(textEnd_ - start_)}; }
 
   friend TokenList tokenize(std::string_view text);
 

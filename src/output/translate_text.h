@@ -19,9 +19,12 @@ namespace sl {
 // held in memory as a whole.
 template <typename Out>
 void translateTextInto(std::string_view text, Out& out) {
-  checkExpression(tokenize(text));
+  // Both passes start from one scan of the first token, which may be all
+  // of a long text.
+  const TokenList tokens = tokenize(text);
+  checkExpression(tokens);
   FormattingSink<Out> format{out};
-  translateExpressionInto(tokenize(text), format);
+  translateExpressionInto(tokens, format);
   out.append(kClosingPiece);
 }
 

@@ -1,6 +1,10 @@
 #pragma once
 
+#include <cstddef>
+#include <string_view>
+
 #include "common/growable_bytes.h"
+#include "lexer/plain_block.h"
 #include "lexer/token_list.h"
 #include "translator/translate_expression.h"
 
@@ -32,15 +36,36 @@ inline void checkExpression(TokenList tokens) {
     closers.push_back(']');
     at = at.tail();
   }
-  for (; !closers.empty(); at = at.tail()) {
-    if (at.isEmpty()) throw unclosedBracketError(nullptr, tokens, closers.size());
-    if (at.is(closers.back())) {
+  // From here the text is read from `rest`: 16 plain bytes at a time where
+  // they allow (lexer/plain_block.h), otherwise a token at a time.
+  std::string_view rest = at.rest();
+  const char* const textEnd = rest.data() + rest.size();
+  const auto follow = [&closers](char token) {
+    if (token == closers.back()) {
       closers.pop_back();
-    } else if (at.is('(')) {
+    } else if (token == '(') {
       closers.push_back(')');
-    } else if (at.is('[')) {
+    } else if (token == '[') {
       closers.push_back(']');
     }
+    return closers.empty();
+  };
+  for (;;) {
+    if (rest.size() >= 16) {
+      if (const PlainBlock block = plainBlockAt(rest.data()); block.length != 0) {
+        for (unsigned marks = block.brackets; marks != 0; marks &= marks - 1) {
+          if (follow(rest[static_cast<std::size_t>(__builtin_ctz(marks))])) return;
+        }
+        rest.remove_prefix(block.length);
+        continue;
+      }
+    }
+    const TokenList token = tokenize(rest);
+    if (token.isEmpty()) throw unclosedBracketError(nullptr, tokens, closers.size());
+    const std::string_view text = token.first();
+    if (token.kind() == TokenKind::kSpecial && follow(text.front())) return;
+    const char* const after = text.data() + text.size();
+    rest = {after, static_cast<std::size_t>(textEnd - after)};
   }
 }
 

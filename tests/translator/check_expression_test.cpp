@@ -37,5 +37,29 @@ TEST(CheckExpression, RaisesWhatTheTranslationRaises) {
   }
 }
 
+// Long texts are passed over 16 bytes at a time where they allow: every
+// fragment that ends that, or hides a bracket, or fails, is put at each
+// distance from the start of such a stretch.
+TEST(CheckExpression, RaisesWhatTheTranslationRaisesAcrossLongStretches) {
+  const char* const fragments[] = {
+      "aB", "1B",   "a1B", "-->",  "->",   "--", "---->", "-",  "\"(]\"", "\"(", "(",  ")",  "]",
+      "[",  "\xA0", "!",   "\xC9", "a\tb", ";",  "))",    "]]", "x]",     "1)",  "f[", "a>",
+  };
+  const std::string filler = "ab 12 c;d-->e  f ";
+  for (const char* fragment : fragments) {
+    for (std::size_t at = 0; at <= 34; ++at) {
+      std::string stretch;
+      while (stretch.size() < at) stretch += filler;
+      stretch.resize(at);
+      for (const std::string& text :
+           {"(" + stretch + fragment + " x)" + stretch + "!",
+            "f[" + stretch + fragment + "] !" + stretch, "[" + stretch + fragment + stretch}) {
+        const std::string translated = outcomeOf([&] { sltranslate::translate(text); });
+        EXPECT_EQ(outcomeOf([&] { checkExpression(tokenize(text)); }), translated) << text;
+      }
+    }
+  }
+}
+
 }  // namespace
 }  // namespace sl
