@@ -3,6 +3,7 @@
 #include "sltranslate/translate.h"
 #include "stage_benchmarks.h"
 #include "support/piece_lists.h"
+#include "translator/check_expression.h"
 
 namespace sl::bench {
 namespace {
@@ -27,12 +28,13 @@ struct ByteCounter {
   void append(std::string_view data) { bytes += data.size(); }
 };
 
-// The check pass and the streaming pass, as the dialogue runs them.
+// The check pass and the streaming pass, as a translation too long to be
+// held runs them.
 void translateStreaming(benchmark::State& state, const std::string& text) {
   for (auto _ : state) {
-    ByteCounter out;
-    translateTextInto(text, out);
-    benchmark::DoNotOptimize(out.bytes);
+    const TokenList tokens = tokenize(text);
+    checkExpression(tokens);
+    benchmark::DoNotOptimize(translateTextInto(tokens, ByteCounter{}).bytes);
   }
   setBytesProcessed(state, text);
 }

@@ -45,11 +45,12 @@ class FatalError : public std::exception {
 std::string translate(std::string_view text);
 
 // The same translation, handed to `write` a chunk at a time and in order,
-// so that a large translation is never held whole. The text is checked
-// first: for a text that fails, FatalError is thrown before `write` is
-// called at all. Whatever `write` throws passes through unchanged. Small
-// pieces are gathered into chunks of up to 64 KB, in a buffer on the
-// caller's stack.
+// so that a large translation is never held whole. For a text that fails,
+// FatalError is thrown before `write` is called at all: the translation is
+// held until its first chunk is due, and a text whose translation does not
+// fit in that chunk is checked whole before it goes out. Whatever `write`
+// throws passes through unchanged. Small pieces are gathered into chunks of
+// up to 64 KB, in a buffer on the caller's stack.
 void translate(std::string_view text, const std::function<void(std::string_view)>& write);
 
 }  // namespace sltranslate

@@ -11,7 +11,7 @@ namespace sl {
 // the translator produces it.
 template <typename Out>
 struct FormattingSink {
-  Out& out;
+  Out out;
   // Most tokens of a long translation are glued: they are copied here,
   // inlined into the translator, and only the others take the layout
   // lookup.

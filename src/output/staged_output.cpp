@@ -2,20 +2,21 @@
 
 namespace sl {
 
-void StagedOutput::appendBeyondCapacity(std::string_view data) {
-  finish();
-  if (data.size() >= kCapacity) {
-    write_(data);
-    return;
-  }
-  std::memcpy(buffer_.data(), data.data(), data.size());
-  used_ = data.size();
+char* StagedOutput::flush(char* begin, char* at, const Write& write) {
+  if (at != begin) write({begin, static_cast<std::size_t>(at - begin)});
+  return begin;
 }
 
-void StagedOutput::finish() {
-  if (used_ == 0) return;
-  write_({buffer_.data(), used_});
-  used_ = 0;
+char* StagedOutput::flushAndAppend(char* begin, char* at, const char* end, const Write& write,
+                                   std::string_view data) {
+  at = flush(begin, at, write);
+  // Whatever does not fit in the buffer goes out whole, as it is.
+  if (data.size() >= static_cast<std::size_t>(end - begin)) {
+    write(data);
+    return at;
+  }
+  std::memcpy(at, data.data(), data.size());
+  return at + data.size();
 }
 
 }  // namespace sl

@@ -1,32 +1,38 @@
 #pragma once
 
-#include <array>
 #include <cstddef>
 #include <cstring>
 #include <functional>
+#include <span>
 #include <string_view>
 
 namespace sl {
 
 // Gathers many small appends, such as the pieces of a long translation, into
-// chunks of up to 64 KB for `write`, so that a long text costs a few calls
-// of it rather than one per piece.
+// chunks of its buffer's size for `write`, so that a long text costs a few
+// calls of it rather than one per piece.
+//
+// It is a small value, four pointers, and its slow paths take them by value:
+// a translation working on a copy of it keeps them in registers instead of
+// reloading them after every byte it stores. Copies share the buffer; the
+// one appended to last is the one to finish.
 class StagedOutput {
  public:
   using Write = std::function<void(std::string_view)>;
-  static constexpr std::size_t kCapacity = 64 * 1024;
 
-  explicit StagedOutput(const Write& write) : write_(write) {}
-  StagedOutput(const StagedOutput&) = delete;
-  StagedOutput& operator=(const StagedOutput&) = delete;
+  StagedOutput(std::span<char> buffer, const Write& write)
+      : at_(buffer.data()),
+        begin_(buffer.data()),
+        end_(buffer.data() + buffer.size()),
+        write_(&write) {}
 
   // Inline: a translation appends every piece, most of them a few bytes.
   // Up to 16 bytes are copied by two loads and two stores that may overlap,
   // with no call and no loop.
   void append(std::string_view data) {
     const std::size_t size = data.size();
-    if (size > kCapacity - used_) return appendBeyondCapacity(data);
-    char* to = buffer_.data() + used_;
+    if (size > room()) return appendBeyondRoom(data);
+    char* to = at_;
     const char* from = data.data();
     // Each range test is one comparison: below its lower end the
     // subtraction wraps round to a large number.
@@ -41,19 +47,20 @@ class StagedOutput {
     } else {
       std::memcpy(to, from, size);  // longer than 16: pieces are never empty
     }
-    used_ += size;
+    at_ += size;
   }
   // The same for a text whose size the compiler knows, such as a group of
   // fixed pieces: one copy of that many bytes.
   void appendFixed(std::string_view data) {
-    if (data.size() > kCapacity - used_) return appendBeyondCapacity(data);
-    std::memcpy(buffer_.data() + used_, data.data(), data.size());
-    used_ += data.size();
+    if (data.size() > room()) return appendBeyondRoom(data);
+    std::memcpy(at_, data.data(), data.size());
+    at_ += data.size();
   }
   // Hands what is held to `write`.
-  void finish();
+  void finish() { at_ = flush(begin_, at_, *write_); }
 
  private:
+  std::size_t room() const { return static_cast<std::size_t>(end_ - at_); }
   // The first and the last `kWord` bytes of `size` (kWord to 2 * kWord).
   template <std::size_t kWord>
   static void copy(char* to, const char* from, std::size_t size) {
@@ -64,13 +71,18 @@ class StagedOutput {
     std::memcpy(to, head, kWord);
     std::memcpy(to + size - kWord, tail, kWord);
   }
-  void appendBeyondCapacity(std::string_view data);
+  void appendBeyondRoom(std::string_view data) {
+    at_ = flushAndAppend(begin_, at_, end_, *write_, data);
+  }
+  // Each returns where the next byte goes.
+  static char* flush(char* begin, char* at, const Write& write);
+  static char* flushAndAppend(char* begin, char* at, const char* end, const Write& write,
+                              std::string_view data);
 
-  const Write& write_;
-  // Left uninitialised: one is made for every translation, and only the
-  // bytes up to used_ are ever read.
-  std::array<char, kCapacity> buffer_;
-  std::size_t used_ = 0;
+  char* at_;
+  char* begin_;
+  const char* end_;
+  const Write* write_;
 };
 
 }  // namespace sl

@@ -1,31 +1,24 @@
 #pragma once
 
-#include <string_view>
-
 #include "lexer/token_list.h"
 #include "output/formatting_sink.h"
-#include "translator/check_expression.h"
 #include "translator/translate_expression.h"
 
 namespace sl {
 
-// The whole road of one expression text: its tokens, the pieces of its first
-// expression, and their output text ending in the closing piece, appended to
-// `out`. Text after the first expression is ignored unless the translation
-// had to look at it.
-//
-// The text is checked before anything is written, so a FatalError leaves
-// `out` untouched; the translation is then streamed into `out` without being
-// held in memory as a whole.
+// The road of one expression: from its tokens, the pieces of its first
+// expression, laid out into `out` and followed by the closing piece. Text
+// after the first expression is ignored unless the translation had to look
+// at it. `out` is anything with append(std::string_view), taken by value so
+// that a small one is kept in registers (a reference type passes through),
+// and handed back. Raises FatalError as the translation does, by which
+// time `out` may have had the output in front of the failure.
 template <typename Out>
-void translateTextInto(std::string_view text, Out& out) {
-  // Both passes start from one scan of the first token, which may be all
-  // of a long text.
-  const TokenList tokens = tokenize(text);
-  checkExpression(tokens);
+Out translateTextInto(TokenList tokens, Out out) {
   FormattingSink<Out> format{out};
   translateExpressionInto(tokens, format);
-  out.append(kClosingPiece);
+  format.out.append(kClosingPiece);
+  return format.out;
 }
 
 }  // namespace sl

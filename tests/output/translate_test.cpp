@@ -108,6 +108,30 @@ TEST(Translate, StreamsLongTranslationsInChunks) {
   }
 }
 
+// The streaming form holds a translation until its first 64 KB chunk is
+// due and checks the text whole only then: a text that fails after more
+// output than that, or just around it, still writes nothing at all.
+TEST(Translate, LongTextsThatFailWriteNothing) {
+  struct Case {
+    std::string tail, outcome;
+  };
+  const Case cases[] = {
+      {"!)", "!Invalid Small Lisp Expression !)"},
+      {"[a --> b", "!Invalid Expression: athenb"},
+      {"f[x; (y", "!Invalid Expression: ,y"},
+      {"-> )", "!Invalid Small Lisp Expression > )"},
+  };
+  for (const Case& c : cases) {
+    for (int elements : {20000, 6540, 6550, 6552, 6553, 6554, 6555, 6556, 6560}) {
+      std::string text = "(";
+      for (int i = 0; i < elements; ++i) text += "1 ";
+      text += c.tail;
+      EXPECT_EQ(streamed(text), c.outcome) << c.tail << " after " << elements;
+      EXPECT_EQ(outcome(text), c.outcome) << c.tail << " after " << elements;
+    }
+  }
+}
+
 // What the caller's writer throws reaches the caller unchanged, and nothing
 // is written after it.
 TEST(Translate, WhatTheWriterThrowsPassesThrough) {
