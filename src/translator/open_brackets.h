@@ -19,20 +19,26 @@ class OpenBrackets {
   // `bare`: the bracket's pieces stand alone, without the wrapping a whole
   // list or call gets, and every list element has its separator in front.
   void open(Bracket bracket, bool bare) {
-    frames_.push_back(static_cast<char>(static_cast<std::uint8_t>(bracket) | (bare ? kBare : 0)));
+    if (depth_ != 0) outer_.push_back(static_cast<char>(innermost_));
+    innermost_ = static_cast<std::uint8_t>(static_cast<std::uint8_t>(bracket) | (bare ? kBare : 0));
+    ++depth_;
   }
-  void close() { frames_.pop_back(); }
-  bool empty() const { return frames_.empty(); }
-  std::size_t depth() const { return frames_.size(); }
-  Bracket innermost() const { return static_cast<Bracket>(top() & kKindMask); }
-  bool innermostIsBare() const { return (top() & kBare) != 0; }
+  void close() {
+    if (--depth_ == 0) return;
+    innermost_ = static_cast<std::uint8_t>(outer_.back());
+    outer_.pop_back();
+  }
+  bool empty() const { return depth_ == 0; }
+  std::size_t depth() const { return depth_; }
+  Bracket innermost() const { return static_cast<Bracket>(innermost_ & kKindMask); }
+  bool innermostIsBare() const { return (innermost_ & kBare) != 0; }
   // Whether the innermost list has had an element yet.
-  bool innermostHasElement() const { return (top() & kHasElement) != 0; }
+  bool innermostHasElement() const { return (innermost_ & kHasElement) != 0; }
   // Called as a list element begins: whether a "," goes in front of it. In a
   // whole list the first element has none; in a bare one every element has.
   bool beginElement() {
-    const bool due = (top() & (kBare | kHasElement)) != 0;
-    frames_.back() = static_cast<char>(top() | kHasElement);
+    const bool due = (innermost_ & (kBare | kHasElement)) != 0;
+    innermost_ |= kHasElement;
     return due;
   }
 
@@ -41,11 +47,13 @@ class OpenBrackets {
   static constexpr std::uint8_t kBare = 4;
   static constexpr std::uint8_t kHasElement = 8;
 
-  std::uint8_t top() const { return static_cast<std::uint8_t>(frames_.back()); }
-
-  // One frame per byte. Shallow expressions, which make up most input, open
+  // The innermost bracket's frame is kept apart, where every step reads it
+  // without going through the stack; one byte per outer bracket keeps the
+  // memory small, and shallow expressions, which make up most input, open
   // brackets without allocating.
-  GrowableBytes frames_;
+  std::uint8_t innermost_ = 0;
+  std::size_t depth_ = 0;
+  GrowableBytes outer_;
 };
 
 }  // namespace sl
