@@ -12,10 +12,10 @@ namespace sl {
 // chunks of its buffer's size for `write`, so that a long text costs a few
 // calls of it rather than one per piece.
 //
-// It is a small value, four pointers, and its slow paths take them by value:
-// a translation working on a copy of it keeps them in registers instead of
-// reloading them after every byte it stores. Copies share the buffer; the
-// one appended to last is the one to finish.
+// It is a small value, four pointers, that the formatting sink holds itself
+// rather than behind a reference, which spares a load on every append; its
+// slow paths take the pointers by value. Copies share the buffer: the one
+// appended to last is the one to finish.
 class StagedOutput {
  public:
   using Write = std::function<void(std::string_view)>;

@@ -10,8 +10,8 @@ namespace sl {
 // expression, laid out into `out` and followed by the closing piece. Text
 // after the first expression is ignored unless the translation had to look
 // at it. `out` is anything with append(std::string_view), taken by value so
-// that a small one is kept in registers (a reference type passes through),
-// and handed back. Raises FatalError as the translation does, by which
+// that the formatting sink holds a small one itself, and handed back; a
+// reference type passes through. Raises FatalError as the translation does, by which
 // time `out` may have had the output in front of the failure.
 template <typename Out>
 Out translateTextInto(TokenList tokens, Out out) {
