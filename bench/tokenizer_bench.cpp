@@ -5,7 +5,7 @@
 namespace sl::bench {
 namespace {
 
-// Walks the whole token sequence, as the translator's check pass does.
+// Walks the whole token sequence one token at a time, as the translation does.
 void tokenizeAll(benchmark::State& state, const std::string& text) {
   for (auto _ : state) {
     std::size_t tokens = 0;

@@ -23,7 +23,7 @@ void translateToCounter(benchmark::State& state, const std::string& text) {
   setBytesProcessed(state, text);
 }
 
-// The check pass that comes before the streamed translation.
+// The check pass, which runs before a translation longer than 64 KB goes out.
 void checkOnly(benchmark::State& state, const std::string& text) {
   for (auto _ : state) checkExpression(tokenize(text));
   setBytesProcessed(state, text);

@@ -41,8 +41,9 @@ int runDialogue(ByteSource& input, ByteSink& output, ByteSink& errors, bool outp
       out.append(kPrompt);
       const std::string_view text = reader.readExpression();
       if (text.empty()) break;
-      // Nothing of a failing expression is written: the text is checked
-      // whole before its translation is streamed out.
+      // Nothing of a failing expression is written: its translation is held
+      // until its first 64 KB are due, and the text is checked whole before
+      // they go out.
       sltranslate::translate(text, [&out](std::string_view chunk) { out.append(chunk); });
     }
     out.flush();

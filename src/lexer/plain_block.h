@@ -1,7 +1,5 @@
 #pragma once
 
-#include <cstddef>
-
 #if defined(__SSE2__)
 #include <emmintrin.h>
 #endif
@@ -23,9 +21,10 @@ struct PlainBlock {
 // no failure, and every bracket among them is a token of its own.
 //
 // The block ends after its last blank, bracket or ";", which end any token
-// they follow, so the next token begins there; a name or numeral running on
-// past the 16 bytes, which could continue with bytes that are not plain, is
-// left for the next reading. With no such byte, or any byte that is not
+// they follow, so the next token begins there. What comes after that is
+// left for the next reading: a name or numeral that could run on past the
+// 16 bytes with bytes that are not plain, or hyphens that could begin an
+// arrow ending past them. With no such byte, or any byte that is not
 // plain, `length` is 0.
 //
 // The text token by token stays the definition; this is how a long stretch

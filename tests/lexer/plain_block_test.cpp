@@ -38,6 +38,27 @@ TEST(PlainBlock, EndsAfterItsLastBlankBracketOrSemicolon) {
     EXPECT_EQ(block.brackets, c.brackets) << c.text;
   }
 }
+
+// Every byte value in the first two places of a block of names and blanks:
+// plain exactly when it can only be part of a numeral, a name, a blank or a
+// special token; a ">" there has no hyphens in the block before it.
+TEST(PlainBlock, TakesExactlyThePlainBytes) {
+  const auto plain = [](int c) {
+    return (c >= 0x09 && c <= 0x0D) || c == ' ' || (c >= '0' && c <= '9') ||
+           (c >= 'a' && c <= 'z') || c == '(' || c == ')' || c == '[' || c == ']' || c == ';' ||
+           c == '-';
+  };
+  for (int c = 0; c < 256; ++c) {
+    for (unsigned at : {0u, 1u}) {
+      std::string text = "a b c d e f g h ";
+      text[at] = static_cast<char>(c);
+      const bool bracket = c == '(' || c == ')' || c == '[' || c == ']';
+      const PlainBlock block = plainBlockAt(text.data());
+      EXPECT_EQ(block.length, plain(c) ? 16u : 0u) << c << " at " << at;
+      EXPECT_EQ(block.brackets, bracket ? 1u << at : 0u) << c << " at " << at;
+    }
+  }
+}
 #endif
 
 }  // namespace
