@@ -1,8 +1,6 @@
 #pragma once
 
-#if defined(__SSE2__)
-#include <emmintrin.h>
-#endif
+#include "lexer/byte_range_sse2.h"
 
 namespace sl {
 
@@ -34,12 +32,8 @@ inline PlainBlock plainBlockAt([[maybe_unused]] const char* p) {
 #if defined(__SSE2__)
   const __m128i bytes = _mm_loadu_si128(reinterpret_cast<const __m128i*>(p));
   const auto is = [&bytes](char c) { return _mm_cmpeq_epi8(bytes, _mm_set1_epi8(c)); };
-  // Whether each byte lies in [lo, hi]: after subtracting lo (wrapping),
-  // a byte in the range saturates to 0 when hi - lo is subtracted.
-  const auto inRange = [&bytes](char lo, char hi) {
-    const __m128i shifted = _mm_sub_epi8(bytes, _mm_set1_epi8(lo));
-    const __m128i over = _mm_subs_epu8(shifted, _mm_set1_epi8(static_cast<char>(hi - lo)));
-    return _mm_cmpeq_epi8(over, _mm_setzero_si128());
+  const auto inRange = [&bytes](unsigned char lo, unsigned char hi) {
+    return bytesInRange(bytes, lo, hi);
   };
   const __m128i brackets =
       _mm_or_si128(_mm_or_si128(is('('), is(')')), _mm_or_si128(is('['), is(']')));

@@ -5,10 +5,7 @@
 #include <cstring>
 #include <string_view>
 
-#if defined(__SSE2__)
-#include <emmintrin.h>
-#endif
-
+#include "lexer/byte_range_sse2.h"
 #include "lexer/char_classes.h"
 
 namespace sl {
@@ -101,13 +98,6 @@ inline const char* endOfLettersOrDigits(const char* p, const char* end) {
   p = skipWhile(p, bytewiseEnd, isLetterOrDigit);
   if (p != bytewiseEnd || p == end) return p;
 #if defined(__SSE2__)
-  // Whether each byte lies in [lo, hi]: after subtracting lo (wrapping),
-  // a byte in the range saturates to 0 when hi - lo is subtracted.
-  const auto inRange = [](__m128i bytes, unsigned char lo, unsigned char hi) {
-    const __m128i shifted = _mm_sub_epi8(bytes, _mm_set1_epi8(static_cast<char>(lo)));
-    const __m128i over = _mm_subs_epu8(shifted, _mm_set1_epi8(static_cast<char>(hi - lo)));
-    return _mm_cmpeq_epi8(over, _mm_setzero_si128());
-  };
   // With the 0x20 bit set, upper-case letters read as lower-case ones, and
   // the Latin-1 letters 0xC0 to 0xFF land on 0xE0 to 0xFF, where 0xF7 stands
   // for the two signs among them (0xD7 and 0xF7); nothing else lands there.
@@ -119,8 +109,8 @@ inline const char* endOfLettersOrDigits(const char* p, const char* end) {
     const __m128i folded = _mm_or_si128(bytes, kCaseBit);
     const __m128i latin1 = _mm_andnot_si128(
         _mm_cmpeq_epi8(folded, kSign), _mm_cmpeq_epi8(_mm_max_epu8(folded, kLatin1From), folded));
-    const __m128i member =
-        _mm_or_si128(_mm_or_si128(inRange(bytes, '0', '9'), latin1), inRange(folded, 'a', 'z'));
+    const __m128i member = _mm_or_si128(_mm_or_si128(bytesInRange(bytes, '0', '9'), latin1),
+                                        bytesInRange(folded, 'a', 'z'));
     const unsigned outside = ~static_cast<unsigned>(_mm_movemask_epi8(member)) & 0xFFFFu;
     if (outside != 0) return p + __builtin_ctz(outside);
     p += 16;

@@ -11,8 +11,8 @@ namespace sl {
 // after the first expression is ignored unless the translation had to look
 // at it. `out` is anything with append(std::string_view), taken by value so
 // that the formatting sink holds a small one itself, and handed back; a
-// reference type passes through. Raises FatalError as the translation does, by which
-// time `out` may have had the output in front of the failure.
+// reference type passes through. Raises FatalError as the translation does,
+// by which time `out` may have had the output in front of the failure.
 template <typename Out>
 Out translateTextInto(TokenList tokens, Out out) {
   FormattingSink<Out> format{out};
