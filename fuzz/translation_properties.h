@@ -6,6 +6,7 @@
 
 #include "common/fatal_error.h"
 #include "lexer/token_list.h"
+#include "output/translate_text.h"
 #include "reference_translator.h"
 #include "sltranslate/translate.h"
 #include "translator/check_expression.h"
@@ -50,6 +51,18 @@ inline std::string streamedOutcome(std::string_view text, std::string& violation
   }
   if (!startsWith(out, kBefore)) violation = "the streaming translate changed the earlier output";
   return out.substr(kBefore.size());
+}
+
+// The output of the piece road, the translation's definition, which the
+// library's own loop must equal, or "!" + the FatalError's message.
+inline std::string pieceRoadOutcome(std::string_view text) {
+  try {
+    std::string out;
+    translateTextInto<std::string&>(tokenize(text), out);
+    return out;
+  } catch (const FatalError& e) {
+    return "!" + e.message();
+  }
 }
 
 // A byte that can begin a token; a lexical failure must point at one that
@@ -127,6 +140,7 @@ inline std::string translationViolation(std::string_view text) {
   const std::string outcome = translationOutcome(text);
   if (std::string v = checkOutcomeForm(text, outcome); !v.empty()) return v;
   if (translationOutcome(text) != outcome) return "two translations of the same text differ";
+  if (pieceRoadOutcome(text) != outcome) return "the library and the piece road disagree";
   if (checkPassOutcome(text) != (startsWith(outcome, "!") ? outcome : "")) {
     return "the check pass and the translation disagree";
   }

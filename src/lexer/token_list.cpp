@@ -6,7 +6,7 @@
 
 namespace sl {
 
-void TokenList::raiseFailure(const char* from, const char* textEnd) {
+void raiseLexicalFailure(const char* from, const char* textEnd) {
   std::string message = "Invalid Small Lisp Expression ";
   message.append(from, textEnd);
   throw FatalError{std::move(message)};

@@ -23,6 +23,25 @@ enum class TokenKind : std::uint8_t {
   kSpecial,
 };
 
+// One token as a scan finds it: where it starts and ends, its kind, and its
+// first byte. At the end and at a failure it is empty and starts where the
+// whitespace before it ended.
+struct ScannedToken {
+  const char* start;
+  const char* end;
+  TokenKind kind;
+  unsigned char firstByte;
+};
+
+// Skips whitespace from `from` and scans the token that starts there.
+// Inline: a translator asks for every position, so the scan belongs in its
+// loop rather than behind a call.
+inline ScannedToken scanToken(const char* from, const char* textEnd);
+
+// Raises the FatalError of a deferred lexical failure at `from`:
+// "Invalid Small Lisp Expression " + the text from there to `textEnd`.
+[[noreturn]] void raiseLexicalFailure(const char* from, const char* textEnd);
+
 // A position in the token sequence of one expression text, with the token
 // there already scanned. It is a view: cheap to copy, it owns nothing, and
 // the text must outlive it. Tokens are scanned only as positions are asked
@@ -33,7 +52,7 @@ class TokenList {
   // raises the FatalError "Invalid Small Lisp Expression " + the text from
   // the offending byte to the end.
   bool isEmpty() const {
-    if (kind_ == TokenKind::kFailure) raiseFailure(start_, textEnd_);
+    if (kind_ == TokenKind::kFailure) raiseLexicalFailure(start_, textEnd_);
     return kind_ == TokenKind::kEnd;
   }
   // The token here; only after isEmpty() returned false.
@@ -46,6 +65,10 @@ class TokenList {
   bool is(char c) const { return kind_ == TokenKind::kSpecial && firstByte_ == c; }
   // The text from the token here to the end of the text.
   std::string_view rest() const { return {start_, static_cast<std::size_t>(textEnd_ - start_)}; }
+  // The token here as its scan found it.
+  ScannedToken scanned() const {
+    return {start_, end_, kind_, static_cast<unsigned char>(firstByte_)};
+  }
 
   friend TokenList tokenize(std::string_view text);
 
@@ -57,13 +80,10 @@ class TokenList {
         textEnd_(textEnd),
         kind_(kind),
         firstByte_(static_cast<char>(firstByte)) {}
-  // Skips whitespace from `from` and scans the token that starts there.
-  // Inline: the translator asks for every position, so the scan belongs in
-  // its loop rather than behind a call.
-  static TokenList at(const char* from, const char* textEnd);
-  // Static, taking the two pointers it needs, so that no position's address
-  // escapes and the translator can keep positions in registers.
-  [[noreturn]] static void raiseFailure(const char* from, const char* textEnd);
+  static TokenList at(const char* from, const char* textEnd) {
+    const ScannedToken token = scanToken(from, textEnd);
+    return {token.start, token.end, textEnd, token.kind, token.firstByte};
+  }
 
   const char* start_;
   const char* end_;
@@ -134,29 +154,28 @@ inline const char* endOfQuoted(const char* open, const char* end) {
 // would first be refused, found in one pass over the token's bytes. The
 // arrow is tried before the one-byte special token, which would stop after
 // one hyphen.
-inline TokenList TokenList::at(const char* from, const char* textEnd) {
+inline ScannedToken scanToken(const char* from, const char* textEnd) {
   using token_scan::byteAt;
   using token_scan::skipWhile;
   const char* p = skipWhile(from, textEnd, isWhitespace);
-  if (p == textEnd) return {p, p, textEnd, TokenKind::kEnd, 0};
+  if (p == textEnd) return {p, p, TokenKind::kEnd, 0};
   const unsigned char c = byteAt(p);
   // One look-up of the first byte's classes serves every test below.
   const std::uint8_t classes = char_class::kTable[c];
   if ((classes & char_class::kDigit) != 0) {
-    return {p, skipWhile(p + 1, textEnd, isDecimalDigit), textEnd, TokenKind::kNumber, c};
+    return {p, skipWhile(p + 1, textEnd, isDecimalDigit), TokenKind::kNumber, c};
   }
   if ((classes & char_class::kLower) != 0) {
-    return {p, token_scan::endOfLettersOrDigits(p + 1, textEnd), textEnd, TokenKind::kIdentifier,
-            c};
+    return {p, token_scan::endOfLettersOrDigits(p + 1, textEnd), TokenKind::kIdentifier, c};
   }
   if ((classes & char_class::kSpecial) != 0) {
     if (c == '-' && textEnd - p >= 3 && p[1] == '-' && p[2] == '>') {
-      return {p, p + 3, textEnd, TokenKind::kArrow, c};
+      return {p, p + 3, TokenKind::kArrow, c};
     }
-    return {p, p + 1, textEnd, TokenKind::kSpecial, c};
+    return {p, p + 1, TokenKind::kSpecial, c};
   }
-  if (c == '"') return {p, token_scan::endOfQuoted(p, textEnd), textEnd, TokenKind::kQuoted, c};
-  return {p, p, textEnd, TokenKind::kFailure, c};
+  if (c == '"') return {p, token_scan::endOfQuoted(p, textEnd), TokenKind::kQuoted, c};
+  return {p, p, TokenKind::kFailure, c};
 }
 
 // The token sequence of the whole text, positioned at its first token.

@@ -59,6 +59,17 @@ class StagedOutput {
   // Hands what is held to `write`.
   void finish() { at_ = flush(begin_, at_, *write_); }
 
+  // For a writer that fills the buffer in place (output/direct_translation.h):
+  // where the next byte goes, where the room ends, and taking back the
+  // cursor it moved. makeRoom hands what is held to `write` when fewer than
+  // `size` bytes are free; `size` is at most the buffer's size.
+  char* cursor() const { return at_; }
+  const char* limit() const { return end_; }
+  void moveTo(char* at) { at_ = at; }
+  void makeRoom(std::size_t size) {
+    if (size > room()) at_ = flush(begin_, at_, *write_);
+  }
+
  private:
   std::size_t room() const { return static_cast<std::size_t>(end_ - at_); }
   // The first and the last `kWord` bytes of `size` (kWord to 2 * kWord).

@@ -4,8 +4,8 @@
 #include <functional>
 #include <string>
 
+#include "output/direct_translation.h"
 #include "output/staged_output.h"
-#include "output/translate_text.h"
 #include "sltranslate/translate.h"
 #include "translator/check_expression.h"
 
@@ -45,7 +45,9 @@ std::string translate(std::string_view text) {
   // A string dropped on failure holds the whole output anyway: one pass,
   // no check.
   std::string out;
-  sl::translateTextInto<std::string&>(sl::tokenize(text), out);
+  const sl::StagedOutput::Write append = [&out](std::string_view chunk) { out.append(chunk); };
+  std::array<char, 64 * 1024> buffer;
+  sl::translateDirect(sl::tokenize(text), sl::StagedOutput(buffer, append)).finish();
   return out;
 }
 
@@ -58,7 +60,7 @@ void translate(std::string_view text, const std::function<void(std::string_view)
   // Left uninitialised: one is made for every translation, and only the
   // bytes written are ever read.
   std::array<char, 64 * 1024> buffer;
-  sl::StagedOutput staged = sl::translateTextInto(tokens, sl::StagedOutput(buffer, checkedWrite));
+  sl::StagedOutput staged = sl::translateDirect(tokens, sl::StagedOutput(buffer, checkedWrite));
   checked.translationEnded();
   staged.finish();
 }

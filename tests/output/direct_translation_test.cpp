@@ -1,0 +1,88 @@
+#include "output/direct_translation.h"
+
+#include <gtest/gtest.h>
+
+#include <array>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "common/fatal_error.h"
+#include "output/staged_output.h"
+#include "output/translate_text.h"
+
+namespace sl {
+namespace {
+
+// The output of a road, or "!" + the FatalError's message.
+template <typename Road>
+std::string outcome(Road road) {
+  try {
+    return road();
+  } catch (const FatalError& e) {
+    return "!" + e.message();
+  }
+}
+
+// The piece road: the translation's definition.
+std::string byPieces(std::string_view text) {
+  return outcome([text] {
+    std::string out;
+    translateTextInto<std::string&>(tokenize(text), out);
+    return out;
+  });
+}
+
+// The direct loop, through a staged buffer of `bufferSize` bytes.
+std::string direct(std::string_view text, std::size_t bufferSize = 4096) {
+  return outcome([text, bufferSize] {
+    std::string out;
+    const StagedOutput::Write append = [&out](std::string_view chunk) { out.append(chunk); };
+    std::vector<char> buffer(bufferSize);
+    translateDirect(tokenize(text), StagedOutput(buffer, append)).finish();
+    return out;
+  });
+}
+
+// Every text of up to five bytes over an alphabet that reaches every form,
+// every step of the three bracketed sequences, the failures and a name laid
+// out as the conditional's own.
+TEST(DirectTranslation, AgreesWithThePieceRoadOnEveryShortText) {
+  const std::vector<std::string> alphabet = {"(", ")", "[", "]", ";",  "-",   "-->",
+                                             "x", "1", " ", "!", "\"", "then"};
+  std::vector<std::string> texts{""};
+  std::size_t from = 0;
+  for (int length = 1; length <= 5; ++length) {
+    const std::size_t to = texts.size();
+    for (std::size_t i = from; i < to; ++i) {
+      for (const std::string& symbol : alphabet) texts.push_back(texts[i] + symbol);
+    }
+    from = to;
+  }
+  for (const std::string& text : texts) ASSERT_EQ(direct(text), byPieces(text)) << text;
+}
+
+// Tokens around the 16 bytes copied in one go, at the text's end and away
+// from it, and tokens longer than the buffer, which go straight through.
+TEST(DirectTranslation, AgreesWithThePieceRoadOnTokensOfEveryLength) {
+  for (std::size_t length = 1; length <= 40; ++length) {
+    const std::string name = "n" + std::string(length - 1, '7');
+    const std::string numeral(length, '7');
+    const std::string literal = "\"" + std::string(length - 1, 'q');
+    for (const std::string& token : {name, numeral, literal + "\"", literal}) {
+      for (const std::string& text : {token, "(" + token + ")", "f[" + token + "]",
+                                      "(" + token + " " + token + ")", "[" + token}) {
+        ASSERT_EQ(direct(text, 64), byPieces(text)) << text;
+      }
+    }
+  }
+  for (const std::size_t length : {4095u, 4096u, 4097u, 20000u}) {
+    const std::string text =
+        "(\"" + std::string(length, 'q') + "\" x \"" + std::string(length, 'q');
+    ASSERT_EQ(direct(text, 4096), byPieces(text)) << length;
+    ASSERT_EQ(direct(text + "\")", 4096), byPieces(text + "\")")) << length;
+  }
+}
+
+}  // namespace
+}  // namespace sl
