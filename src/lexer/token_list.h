@@ -113,10 +113,10 @@ const char* skipWhile(const char* p, const char* end, Predicate inClass) {
 // is tested 16 bytes at a time where the processor can (SSE2, which every
 // x86-64 has).
 inline const char* endOfLettersOrDigits(const char* p, const char* end) {
-  constexpr std::ptrdiff_t kBytewise = 8;
-  const char* bytewiseEnd = end - p > kBytewise ? p + kBytewise : end;
-  p = skipWhile(p, bytewiseEnd, isLetterOrDigit);
-  if (p != bytewiseEnd || p == end) return p;
+  constexpr int kBytewise = 8;
+  for (int i = 0; i < kBytewise; ++i, ++p) {
+    if (p == end || !isLetterOrDigit(byteAt(p))) return p;
+  }
 #if defined(__SSE2__)
   // With the 0x20 bit set, upper-case letters read as lower-case ones, and
   // the Latin-1 letters 0xC0 to 0xFF land on 0xE0 to 0xFF, where 0xF7 stands
@@ -157,11 +157,17 @@ inline const char* endOfQuoted(const char* open, const char* end) {
 inline ScannedToken scanToken(const char* from, const char* textEnd) {
   using token_scan::byteAt;
   using token_scan::skipWhile;
-  const char* p = skipWhile(from, textEnd, isWhitespace);
-  if (p == textEnd) return {p, p, TokenKind::kEnd, 0};
-  const unsigned char c = byteAt(p);
-  // One look-up of the first byte's classes serves every test below.
-  const std::uint8_t classes = char_class::kTable[c];
+  // Whitespace is skipped with the same look-up of each byte's classes that
+  // then serves every test below for the token's first byte.
+  const char* p = from;
+  unsigned char c = 0;
+  std::uint8_t classes = 0;
+  for (;; ++p) {
+    if (p == textEnd) return {p, p, TokenKind::kEnd, 0};
+    c = byteAt(p);
+    classes = char_class::kTable[c];
+    if ((classes & char_class::kWhitespace) == 0) break;
+  }
   if ((classes & char_class::kDigit) != 0) {
     return {p, skipWhile(p + 1, textEnd, isDecimalDigit), TokenKind::kNumber, c};
   }

@@ -61,6 +61,8 @@ class Cursor {
     const auto size = static_cast<std::size_t>(token.end - token.start);
     if (size <= 16 && textEnd - token.start >= 16) {
       std::memcpy(at_, token.start, 16);
+    } else if (size <= 16) {
+      copyShort(at_, token.start, size);
     } else if (size <= kLongToken) {
       makeRoom(size + kStepRoom);
       std::memcpy(at_, token.start, size);
@@ -163,9 +165,8 @@ inline StagedOutput translateDirect(TokenList tokens, StagedOutput staged) {
   // an atom, or the opening of a bracketed form. Inside brackets every
   // position is asked about, as the engine asks: a failure raises, and the
   // end leaves a bracket open.
-  for (;;) {
+  for (ScannedToken token = tokens.scanned();; token = scanToken(p, textEnd)) {
     out.makeRoom(kStepRoom);
-    const ScannedToken token = scanToken(p, textEnd);
     p = token.end;
     switch (token.kind) {
       case TokenKind::kEnd:

@@ -8,6 +8,35 @@
 
 namespace sl {
 
+namespace short_copy {
+// The first and the last `kWord` bytes of `size` (kWord to 2 * kWord).
+template <std::size_t kWord>
+void copyWords(char* to, const char* from, std::size_t size) {
+  char head[kWord];
+  char tail[kWord];
+  std::memcpy(head, from, kWord);
+  std::memcpy(tail, from + size - kWord, kWord);
+  std::memcpy(to, head, kWord);
+  std::memcpy(to + size - kWord, tail, kWord);
+}
+}  // namespace short_copy
+
+// Copies 1 to 16 bytes (`size`) by two loads and two stores that may overlap, with
+// no call and no loop: most pieces of a translation are that short.
+inline void copyShort(char* to, const char* from, std::size_t size) {
+  // Each range test is one comparison: below its lower end the subtraction
+  // wraps round to a large number.
+  if (size - 8 <= 8) {
+    short_copy::copyWords<8>(to, from, size);
+  } else if (size - 4 < 4) {
+    short_copy::copyWords<4>(to, from, size);
+  } else {
+    to[0] = from[0];
+    to[size / 2] = from[size / 2];
+    to[size - 1] = from[size - 1];
+  }
+}
+
 // Gathers many small appends, such as the pieces of a long translation, into
 // chunks of its buffer's size for `write`, so that a long text costs a few
 // calls of it rather than one per piece.
@@ -27,25 +56,13 @@ class StagedOutput {
         write_(&write) {}
 
   // Inline: a translation appends every piece, most of them a few bytes.
-  // Up to 16 bytes are copied by two loads and two stores that may overlap,
-  // with no call and no loop.
   void append(std::string_view data) {
     const std::size_t size = data.size();
     if (size > room()) return appendBeyondRoom(data);
-    char* to = at_;
-    const char* from = data.data();
-    // Each range test is one comparison: below its lower end the
-    // subtraction wraps round to a large number.
-    if (size - 8 <= 8) {
-      copy<8>(to, from, size);
-    } else if (size - 4 < 4) {
-      copy<4>(to, from, size);
-    } else if (size - 1 < 3) {
-      to[0] = from[0];
-      to[size / 2] = from[size / 2];
-      to[size - 1] = from[size - 1];
+    if (size - 1 < 16) {
+      copyShort(at_, data.data(), size);
     } else {
-      std::memcpy(to, from, size);  // longer than 16: pieces are never empty
+      std::memcpy(at_, data.data(), size);  // longer than 16: pieces are never empty
     }
     at_ += size;
   }
@@ -72,16 +89,6 @@ class StagedOutput {
 
  private:
   std::size_t room() const { return static_cast<std::size_t>(end_ - at_); }
-  // The first and the last `kWord` bytes of `size` (kWord to 2 * kWord).
-  template <std::size_t kWord>
-  static void copy(char* to, const char* from, std::size_t size) {
-    char head[kWord];
-    char tail[kWord];
-    std::memcpy(head, from, kWord);
-    std::memcpy(tail, from + size - kWord, kWord);
-    std::memcpy(to, head, kWord);
-    std::memcpy(to + size - kWord, tail, kWord);
-  }
   void appendBeyondRoom(std::string_view data) {
     at_ = flushAndAppend(begin_, at_, end_, *write_, data);
   }
