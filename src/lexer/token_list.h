@@ -139,6 +139,11 @@ inline const char* endOfLettersOrDigits(const char* p, const char* end) {
   return skipWhile(p, end, isLetterOrDigit);
 }
 
+// Whether the "-" at `p` begins the arrow "-->".
+inline bool isArrowAt(const char* p, const char* end) {
+  return end - p >= 3 && p[1] == '-' && p[2] == '>';
+}
+
 // A string literal grows up to its closing double quote and every double
 // quote directly behind it; unclosed, it runs to the end of the text.
 inline const char* endOfQuoted(const char* open, const char* end) {
@@ -175,7 +180,7 @@ inline ScannedToken scanToken(const char* from, const char* textEnd) {
     return {p, token_scan::endOfLettersOrDigits(p + 1, textEnd), TokenKind::kIdentifier, c};
   }
   if ((classes & char_class::kSpecial) != 0) {
-    if (c == '-' && textEnd - p >= 3 && p[1] == '-' && p[2] == '>') {
+    if (c == '-' && token_scan::isArrowAt(p, textEnd)) {
       return {p, p + 3, TokenKind::kArrow, c};
     }
     return {p, p + 1, TokenKind::kSpecial, c};

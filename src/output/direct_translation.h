@@ -1,11 +1,13 @@
 #pragma once
 
+#include <array>
 #include <cstddef>
 #include <cstdint>
 #include <cstring>
 #include <string_view>
 
 #include "common/growable_bytes.h"
+#include "lexer/char_classes.h"
 #include "lexer/token_list.h"
 #include "output/layout.h"
 #include "output/staged_output.h"
@@ -26,17 +28,73 @@ inline constexpr std::size_t kStepRoom = 64;
 inline constexpr std::size_t kLongToken = 4096;
 
 // The frame of an open bracket: its kind, and for a list whether it has had
-// an element yet; outside every bracket, the frame of the whole expression.
+// an element yet.
 inline constexpr std::uint8_t kClauses = 0;
 inline constexpr std::uint8_t kList = 1;
 inline constexpr std::uint8_t kArguments = 2;
-inline constexpr std::uint8_t kWhole = 3;
 inline constexpr std::uint8_t kListWithElement = 5;
 
 // A name is followed by a blank; only "then" and "else" are laid out
 // otherwise.
 static_assert(decorationOfTranslatedPiece("x").prefix.empty() &&
               decorationOfTranslatedPiece("x").suffix == " ");
+
+// What a byte begins inside brackets, from the character classes: one
+// look-up and one jump per token.
+enum class Start : std::uint8_t {
+  kWhitespace,
+  kNumeral,
+  kName,
+  kLiteral,
+  kHyphen,
+  kListOpen,
+  kListClose,
+  kBracketOpen,
+  kBracketClose,
+  kSemicolon,
+  kFailure,
+};
+
+constexpr std::array<Start, 256> makeStarts() {
+  std::array<Start, 256> starts{};
+  for (int c = 0; c < 256; ++c) {
+    const auto byte = static_cast<unsigned char>(c);
+    Start start = Start::kFailure;
+    if (isWhitespace(byte)) {
+      start = Start::kWhitespace;
+    } else if (isDecimalDigit(byte)) {
+      start = Start::kNumeral;
+    } else if (isLowerLetter(byte)) {
+      start = Start::kName;
+    } else if (byte == '"') {
+      start = Start::kLiteral;
+    } else if (isSpecialChar(byte)) {
+      switch (byte) {
+        case '-':
+          start = Start::kHyphen;
+          break;
+        case '(':
+          start = Start::kListOpen;
+          break;
+        case ')':
+          start = Start::kListClose;
+          break;
+        case '[':
+          start = Start::kBracketOpen;
+          break;
+        case ']':
+          start = Start::kBracketClose;
+          break;
+        default:  // ';', the last of the six
+          start = Start::kSemicolon;
+          break;
+      }
+    }
+    starts[static_cast<std::size_t>(c)] = start;
+  }
+  return starts;
+}
+inline constexpr std::array<Start, 256> kStarts = makeStarts();
 
 // The staged output's buffer as the loop fills it: the cursor and the end of
 // the room are copied out of StagedOutput, so that, with every member inlined
@@ -56,19 +114,21 @@ class Cursor {
     std::memcpy(at_, fixed.data(), fixed.size());
     at_ += fixed.size();
   }
-  // A token of the text that ends at `textEnd`, in the room made for it.
-  [[gnu::always_inline]] void putToken(const ScannedToken& token, const char* textEnd) {
-    const auto size = static_cast<std::size_t>(token.end - token.start);
-    if (size <= 16 && textEnd - token.start >= 16) {
-      std::memcpy(at_, token.start, 16);
+  [[gnu::always_inline]] void put(FixedPieces group) { put(laidOut(group)); }
+  // The token from `start` to `end` of the text that ends at `textEnd`, in
+  // the room made for it.
+  [[gnu::always_inline]] void putToken(const char* start, const char* end, const char* textEnd) {
+    const auto size = static_cast<std::size_t>(end - start);
+    if (size <= 16 && textEnd - start >= 16) {
+      std::memcpy(at_, start, 16);
     } else if (size <= 16) {
-      copyShort(at_, token.start, size);
+      copyShort(at_, start, size);
     } else if (size <= kLongToken) {
       makeRoom(size + kStepRoom);
-      std::memcpy(at_, token.start, size);
+      std::memcpy(at_, start, size);
     } else {
       out_.moveTo(at_);
-      out_.append({token.start, size});
+      out_.append({start, size});
       at_ = out_.cursor();
       limit_ = out_.limit();
       makeRoom(kStepRoom);
@@ -78,19 +138,29 @@ class Cursor {
   }
   // A name and the blank after it; "then" and "else" are laid out as the
   // conditional's own.
-  [[gnu::always_inline]] void putName(const ScannedToken& token, const char* textEnd) {
-    const auto size = static_cast<std::size_t>(token.end - token.start);
+  [[gnu::always_inline]] void putName(const char* start, const char* end, const char* textEnd) {
+    const auto size = static_cast<std::size_t>(end - start);
     if (size != 4) {
-      putToken(token, textEnd);
+      putToken(start, end, textEnd);
       put(" ");
       return;
     }
-    const Decoration decoration = decorationOfTranslatedPiece({token.start, size});
+    const Decoration decoration = decorationOfTranslatedPiece({start, size});
     // Any other name of four bytes has no prefix, and an empty view may
     // hold no address to copy from.
     if (!decoration.prefix.empty()) put(decoration.prefix);
-    putToken(token, textEnd);
+    putToken(start, end, textEnd);
     put(decoration.suffix);
+  }
+  [[gnu::always_inline]] void putNumeral(const char* start, const char* end, const char* textEnd) {
+    put(FixedPieces::kNumeralOpen);
+    putToken(start, end, textEnd);
+    put(FixedPieces::kNumeralClose);
+  }
+  [[gnu::always_inline]] void putLiteral(const char* start, const char* end, const char* textEnd) {
+    put(FixedPieces::kLiteralOpen);
+    putToken(start, end, textEnd);
+    put(FixedPieces::kClose);
   }
   // Ends the translation with the closing piece and hands the staged output
   // back, its cursor moved on.
@@ -124,6 +194,11 @@ class Cursor {
   return true;
 }
 
+// Where the whitespace from `p` ends.
+[[gnu::always_inline]] inline const char* skipWhitespace(const char* p, const char* textEnd) {
+  return token_scan::skipWhile(p, textEnd, isWhitespace);
+}
+
 }  // namespace direct_translation
 
 // The road of one expression (output/translate_text.h) taken in one loop:
@@ -132,8 +207,9 @@ class Cursor {
 // the staged output's buffer. The piece road stays the definition; this is
 // the same translation with the text position, the output cursor and the
 // innermost open bracket held in the loop's own variables, where the
-// compiler keeps them in registers, and with room made once per step rather
-// than once per piece. Tests and fuzzers hold the two roads equal.
+// compiler keeps them in registers, with each token told by one look-up of
+// its first byte, and with room made once per step rather than once per
+// piece. Tests and fuzzers hold the two roads equal.
 //
 // It reads exactly the positions the engine reads and raises the same
 // FatalError where the engine would, by which time `out` may have had the
@@ -145,118 +221,151 @@ inline StagedOutput translateDirect(TokenList tokens, StagedOutput staged) {
     return staged;
   }
   const std::string_view text = tokens.rest();
-  const char* p = text.data();
-  const char* const textEnd = p + text.size();
+  const char* const textEnd = text.data() + text.size();
   Cursor out(staged);
-  std::uint8_t innermost = kWhole;
+  std::uint8_t innermost = kClauses;
   std::size_t depth = 0;
   GrowableBytes outer;
+
+  // The first token, already scanned: it opens a bracketed form, or it is
+  // the whole expression, and then the position after it is asked about.
+  const ScannedToken first = tokens.scanned();
+  const char* p = first.end;
+  out.makeRoom(kStepRoom);
+  switch (first.kind) {
+    case TokenKind::kIdentifier:
+      out.putName(first.start, first.end, textEnd);
+      if (const char* next = skipWhitespace(p, textEnd); next != textEnd && *next == '[') {
+        out.put(FixedPieces::kOpen);
+        open(kArguments, innermost, depth, outer);
+        p = next + 1;
+      }
+      break;
+    case TokenKind::kNumber:
+      out.putNumeral(first.start, first.end, textEnd);
+      break;
+    case TokenKind::kQuoted:
+      out.putLiteral(first.start, first.end, textEnd);
+      break;
+    default:
+      if (first.kind == TokenKind::kSpecial && first.firstByte == '(') {
+        out.put(FixedPieces::kListOpen);
+        open(kList, innermost, depth, outer);
+      } else if (first.kind == TokenKind::kSpecial && first.firstByte == '[') {
+        out.put(FixedPieces::kIf);
+        open(kClauses, innermost, depth, outer);
+      } else {
+        // A stray ")", "]", ";", "-" or "-->" stands for itself.
+        out.putToken(first.start, first.end, textEnd);
+      }
+      break;
+  }
+  if (depth == 0) {
+    const ScannedToken following = scanToken(p, textEnd);
+    if (following.kind == TokenKind::kFailure) raiseLexicalFailure(following.start, textEnd);
+    return out.finish();
+  }
+
+  // Inside brackets, one token a turn: a step of the innermost bracketed
+  // sequence, an atom, or the opening of a bracketed form. Every position
+  // is asked about here, as the engine asks: a failure raises, and the end
+  // leaves a bracket open.
+  //
   // Every token but ")" begins an element of a list: a "," goes in front of
   // each but the first.
   const auto beginElement = [&innermost, &out] {
     if (innermost == kListWithElement) {
-      out.put(laidOut(FixedPieces::kSeparator));
+      out.put(FixedPieces::kSeparator);
     } else if (innermost == kList) {
       innermost = kListWithElement;
     }
   };
-
-  // Each turn takes one token: a step of the innermost bracketed sequence,
-  // an atom, or the opening of a bracketed form. Inside brackets every
-  // position is asked about, as the engine asks: a failure raises, and the
-  // end leaves a bracket open.
-  for (ScannedToken token = tokens.scanned();; token = scanToken(p, textEnd)) {
+  for (;;) {
     out.makeRoom(kStepRoom);
-    p = token.end;
-    switch (token.kind) {
-      case TokenKind::kEnd:
-        throw unclosedBracketError(nullptr, tokens, depth);
-      case TokenKind::kFailure:
-        raiseLexicalFailure(token.start, textEnd);
-      case TokenKind::kNumber:
+    Start start = Start::kWhitespace;
+    for (;; ++p) {
+      if (p == textEnd) throw unclosedBracketError(nullptr, tokens, depth);
+      start = kStarts[token_scan::byteAt(p)];
+      if (start != Start::kWhitespace) break;
+    }
+    const char* const token = p;
+    switch (start) {
+      case Start::kNumeral:
+        p = token_scan::skipWhile(p + 1, textEnd, isDecimalDigit);
         beginElement();
-        out.put(laidOut(FixedPieces::kNumeralOpen));
-        out.putToken(token, textEnd);
-        out.put(laidOut(FixedPieces::kNumeralClose));
-        break;
-      case TokenKind::kQuoted:
+        out.putNumeral(token, p, textEnd);
+        continue;
+      case Start::kName:
+        p = token_scan::endOfLettersOrDigits(p + 1, textEnd);
         beginElement();
-        out.put(laidOut(FixedPieces::kLiteralOpen));
-        out.putToken(token, textEnd);
-        out.put(laidOut(FixedPieces::kClose));
-        break;
-      case TokenKind::kIdentifier: {
-        beginElement();
-        out.putName(token, textEnd);
-        // name "[" arguments "]": "[" is a token of its own wherever it stands.
-        const char* const next = token_scan::skipWhile(p, textEnd, isWhitespace);
-        if (next != textEnd && *next == '[') {
-          out.put(laidOut(FixedPieces::kOpen));
+        out.putName(token, p, textEnd);
+        if (const char* next = skipWhitespace(p, textEnd); next != textEnd && *next == '[') {
+          out.put(FixedPieces::kOpen);
           open(kArguments, innermost, depth, outer);
           p = next + 1;
-          continue;
+        }
+        continue;
+      case Start::kLiteral:
+        p = token_scan::endOfQuoted(p, textEnd);
+        beginElement();
+        out.putLiteral(token, p, textEnd);
+        continue;
+      case Start::kHyphen:
+        if (token_scan::isArrowAt(p, textEnd)) {
+          p += 3;
+          if (innermost == kClauses) {
+            out.put(FixedPieces::kThen);
+            continue;
+          }
+        } else {
+          p += 1;
         }
         break;
-      }
-      case TokenKind::kArrow:
+      case Start::kListOpen:
+        ++p;
+        beginElement();
+        out.put(FixedPieces::kListOpen);
+        open(kList, innermost, depth, outer);
+        continue;
+      case Start::kBracketOpen:
+        ++p;
+        beginElement();
+        out.put(FixedPieces::kIf);
+        open(kClauses, innermost, depth, outer);
+        continue;
+      case Start::kListClose:
+        ++p;
+        if (innermost == kList || innermost == kListWithElement) {
+          out.put(FixedPieces::kListClose);
+          if (close(innermost, depth, outer)) continue;
+          return out.finish();
+        }
+        break;
+      case Start::kBracketClose:
+        ++p;
+        if (innermost == kClauses || innermost == kArguments) {
+          if (innermost == kArguments) out.put(FixedPieces::kClose);
+          if (close(innermost, depth, outer)) continue;
+          return out.finish();
+        }
+        break;
+      case Start::kSemicolon:
+        ++p;
         if (innermost == kClauses) {
-          out.put(laidOut(FixedPieces::kThen));
+          out.put(FixedPieces::kElseIf);
           continue;
         }
-        beginElement();
-        out.putToken(token, textEnd);
-        break;
-      default:  // kSpecial
-        switch (token.firstByte) {
-          case '(':
-            beginElement();
-            out.put(laidOut(FixedPieces::kListOpen));
-            open(kList, innermost, depth, outer);
-            continue;
-          case '[':
-            beginElement();
-            out.put(laidOut(FixedPieces::kIf));
-            open(kClauses, innermost, depth, outer);
-            continue;
-          case ')':
-            if (innermost == kList || innermost == kListWithElement) {
-              out.put(laidOut(FixedPieces::kListClose));
-              if (close(innermost, depth, outer)) continue;
-              return out.finish();
-            }
-            break;
-          case ']':
-            if (innermost == kClauses || innermost == kArguments) {
-              if (innermost == kArguments) out.put(laidOut(FixedPieces::kClose));
-              if (close(innermost, depth, outer)) continue;
-              return out.finish();
-            }
-            break;
-          case ';':
-            if (innermost == kClauses) {
-              out.put(laidOut(FixedPieces::kElseIf));
-              continue;
-            }
-            if (innermost == kArguments) {
-              out.put(laidOut(FixedPieces::kSeparator));
-              continue;
-            }
-            break;
-          default:
-            break;
+        if (innermost == kArguments) {
+          out.put(FixedPieces::kSeparator);
+          continue;
         }
-        // A stray ")", "]", ";" or "-" stands for itself.
-        beginElement();
-        out.putToken(token, textEnd);
         break;
+      default:  // kFailure; whitespace was passed over above
+        raiseLexicalFailure(p, textEnd);
     }
-    // An atom. A whole expression that is one token ends here, once the
-    // position after it has been asked about.
-    if (depth == 0) {
-      const ScannedToken following = scanToken(p, textEnd);
-      if (following.kind == TokenKind::kFailure) raiseLexicalFailure(following.start, textEnd);
-      return out.finish();
-    }
+    // A stray ")", "]", ";", "-" or "-->" stands for itself.
+    beginElement();
+    out.putToken(token, p, textEnd);
   }
 }
 
