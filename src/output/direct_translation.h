@@ -23,8 +23,9 @@ namespace direct_translation {
 // "\")"; a token of up to 16 bytes is copied as 16 bytes, which may run past
 // it, and a longer one makes room of its own.
 inline constexpr std::size_t kStepRoom = 64;
-// Longer tokens go through StagedOutput::append, which writes those that do
-// not fit its buffer straight on.
+// Longer tokens, and tokens that would not fit the buffer with a step's
+// room, go through StagedOutput::append, which writes those that do not fit
+// its buffer straight on.
 inline constexpr std::size_t kLongToken = 4096;
 
 // The frame of an open bracket: its kind, and for a list whether it has had
@@ -101,14 +102,21 @@ inline constexpr std::array<Start, 256> kStarts = makeStarts();
 // and no address taken, the compiler keeps them in registers.
 class Cursor {
  public:
-  explicit Cursor(StagedOutput out) : out_(out), at_(out.cursor()), limit_(out.limit()) {}
+  // The staged output's buffer holds at least kStepRoom bytes.
+  explicit Cursor(StagedOutput out) : out_(out) { takeBack(); }
 
+  // Room for a step, the check made before every token.
+  [[gnu::always_inline]] void makeStepRoom() {
+    if (at_ <= lastStepStart_) return;
+    out_.moveTo(at_);
+    out_.makeRoom(kStepRoom);
+    takeBack();
+  }
   [[gnu::always_inline]] void makeRoom(std::size_t size) {
-    if (static_cast<std::size_t>(limit_ - at_) >= size) return;
+    if (static_cast<std::size_t>(lastStepStart_ + kStepRoom - at_) >= size) return;
     out_.moveTo(at_);
     out_.makeRoom(size);
-    at_ = out_.cursor();
-    limit_ = out_.limit();
+    takeBack();
   }
   [[gnu::always_inline]] void put(std::string_view fixed) {
     std::memcpy(at_, fixed.data(), fixed.size());
@@ -123,15 +131,14 @@ class Cursor {
       std::memcpy(at_, start, 16);
     } else if (size <= 16) {
       copyShort(at_, start, size);
-    } else if (size <= kLongToken) {
+    } else if (size <= kLongToken && size + kStepRoom <= out_.capacity()) {
       makeRoom(size + kStepRoom);
       std::memcpy(at_, start, size);
     } else {
       out_.moveTo(at_);
       out_.append({start, size});
-      at_ = out_.cursor();
-      limit_ = out_.limit();
-      makeRoom(kStepRoom);
+      takeBack();
+      makeStepRoom();
       return;
     }
     at_ += size;
@@ -165,16 +172,24 @@ class Cursor {
   // Ends the translation with the closing piece and hands the staged output
   // back, its cursor moved on.
   StagedOutput finish() {
-    makeRoom(kStepRoom);
+    makeStepRoom();
     put(kClosingPiece);
     out_.moveTo(at_);
     return out_;
   }
 
  private:
+  // The cursor after the staged output has moved it.
+  void takeBack() {
+    at_ = out_.cursor();
+    lastStepStart_ = out_.limit() - kStepRoom;
+  }
+
   StagedOutput out_;
-  char* at_;
-  const char* limit_;
+  char* at_ = nullptr;
+  // The last place where a step has its room: kept rather than the end of
+  // the room, so that the check before every token is one comparison.
+  const char* lastStepStart_ = nullptr;
 };
 
 // The innermost open bracket's frame and the depth are the loop's own
@@ -231,7 +246,7 @@ inline StagedOutput translateDirect(TokenList tokens, StagedOutput staged) {
   // the whole expression, and then the position after it is asked about.
   const ScannedToken first = tokens.scanned();
   const char* p = first.end;
-  out.makeRoom(kStepRoom);
+  out.makeStepRoom();
   switch (first.kind) {
     case TokenKind::kIdentifier:
       out.putName(first.start, first.end, textEnd);
@@ -281,7 +296,7 @@ inline StagedOutput translateDirect(TokenList tokens, StagedOutput staged) {
     }
   };
   for (;;) {
-    out.makeRoom(kStepRoom);
+    out.makeStepRoom();
     Start start = Start::kWhitespace;
     for (;; ++p) {
       if (p == textEnd) throw unclosedBracketError(nullptr, tokens, depth);

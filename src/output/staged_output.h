@@ -81,6 +81,7 @@ class StagedOutput {
   // cursor it moved. makeRoom hands what is held to `write` when fewer than
   // `size` bytes are free; `size` is at most the buffer's size.
   char* cursor() const { return at_; }
+  std::size_t capacity() const { return static_cast<std::size_t>(end_ - begin_); }
   const char* limit() const { return end_; }
   void moveTo(char* at) { at_ = at; }
   void makeRoom(std::size_t size) {

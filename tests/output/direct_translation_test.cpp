@@ -73,6 +73,7 @@ TEST(DirectTranslation, AgreesWithThePieceRoadOnTokensOfEveryLength) {
       for (const std::string& text : {token, "(" + token + ")", "f[" + token + "]",
                                       "(" + token + " " + token + ")", "[" + token}) {
         ASSERT_EQ(direct(text, 64), byPieces(text)) << text;
+        ASSERT_EQ(direct(text, 80), byPieces(text)) << text;
       }
     }
   }
