@@ -30,6 +30,7 @@ class GrowableBytes {
     data_[size_++] = byte;
   }
   void pop_back() { --size_; }
+  void dropBack(std::size_t count) { size_ -= count; }
   char& back() { return data_[size_ - 1]; }
   char back() const { return data_[size_ - 1]; }
   bool empty() const { return size_ == 0; }

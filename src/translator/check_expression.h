@@ -53,6 +53,20 @@ inline void checkExpression(TokenList tokens) {
   for (;;) {
     if (rest.size() >= 16) {
       if (const PlainBlock block = plainBlockAt(rest.data()); block.length != 0) {
+        // Deep nesting opens or closes sixteen brackets at a time.
+        if (block.brackets == 0xFFFF) {
+          if (closersOfSixteenOpenings(rest.data(), closers.roomFor(16))) {
+            closers.added(16);
+            rest.remove_prefix(16);
+            continue;
+          }
+          if (closers.size() > 16 &&
+              closesSixteen(rest.data(), closers.data() + closers.size() - 16)) {
+            closers.dropBack(16);
+            rest.remove_prefix(16);
+            continue;
+          }
+        }
         for (unsigned marks = block.brackets; marks != 0; marks &= marks - 1) {
           if (follow(rest[static_cast<std::size_t>(__builtin_ctz(marks))])) return;
         }

@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+
 #include <string>
 
 namespace sl {
@@ -59,6 +61,22 @@ TEST(PlainBlock, TakesExactlyThePlainBytes) {
     }
   }
 }
+// Sixteen brackets opened or closed in one step.
+TEST(PlainBlock, OpensOrClosesSixteenBracketsAtOnce) {
+  char closers[17] = {};
+  EXPECT_TRUE(closersOfSixteenOpenings("([[(((([(([[[(((", closers));
+  EXPECT_STREQ(closers, ")]]))))]))]]])))");
+  for (const char* notAllOpening : {"([[(((([(([[[(()", ")[[(((([(([[[(((", "([[((( [(([[[((("}) {
+    std::fill(closers, closers + 16, 'x');
+    EXPECT_FALSE(closersOfSixteenOpenings(notAllOpening, closers)) << notAllOpening;
+    EXPECT_EQ(std::string(closers, 16), std::string(16, 'x')) << notAllOpening;
+  }
+  EXPECT_TRUE(closesSixteen(")))]]])))]]]))))", "))))]]])))]]])))"));
+  EXPECT_FALSE(closesSixteen(")))]]])))]]])))]", "))))]]])))]]])))"));
+  EXPECT_FALSE(closesSixteen("))))]]])))]]])))", "))))]]])))]]])))"));
+  EXPECT_FALSE(closesSixteen("])))]]])))]]])))", "))))]]])))]]])))"));
+}
+
 #endif
 
 }  // namespace

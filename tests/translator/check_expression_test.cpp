@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <string>
+#include <vector>
 
 #include "sltranslate/translate.h"
 
@@ -57,6 +58,33 @@ TEST(CheckExpression, RaisesWhatTheTranslationRaisesAcrossLongStretches) {
         const std::string translated = outcomeOf([&] { sltranslate::translate(text); });
         EXPECT_EQ(outcomeOf([&] { checkExpression(tokenize(text)); }), translated) << text;
       }
+    }
+  }
+}
+
+// Deep nesting is followed sixteen brackets at a time where a block opens
+// sixteen or closes sixteen that are open: kinds mixed, a closing token of
+// the wrong kind, one missing, and a failure, at every place.
+TEST(CheckExpression, RaisesWhatTheTranslationRaisesAcrossDeepNesting) {
+  for (const std::size_t depth : {15u, 16u, 17u, 31u, 32u, 33u, 48u}) {
+    std::string opening;
+    std::string closing;
+    for (std::size_t i = 0; i < depth; ++i) {
+      const bool square = i % 3 == 1;
+      opening += square ? '[' : '(';
+      closing.insert(closing.begin(), square ? ']' : ')');
+    }
+    std::vector<std::string> texts = {opening + closing + "!", opening + closing.substr(1)};
+    for (std::size_t at = 0; at < depth; ++at) {
+      std::string swapped = closing;
+      swapped[at] = swapped[at] == ')' ? ']' : ')';
+      texts.push_back(opening + swapped + "!");
+      texts.push_back(opening + closing.substr(0, at) + "!" + closing.substr(at));
+      texts.push_back(opening.substr(0, at) + "!" + opening.substr(at) + closing);
+    }
+    for (const std::string& text : texts) {
+      const std::string translated = outcomeOf([&] { sltranslate::translate(text); });
+      EXPECT_EQ(outcomeOf([&] { checkExpression(tokenize(text)); }), translated) << text;
     }
   }
 }
