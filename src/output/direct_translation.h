@@ -97,6 +97,15 @@ constexpr std::array<Start, 256> makeStarts() {
 }
 inline constexpr std::array<Start, 256> kStarts = makeStarts();
 
+// The loop's jump on a byte's start has no case beyond these.
+constexpr bool holdsOnlyStarts(const std::array<Start, 256>& starts) {
+  for (Start start : starts) {
+    if (start > Start::kFailure) return false;
+  }
+  return true;
+}
+static_assert(holdsOnlyStarts(kStarts));
+
 // The staged output's buffer as the loop fills it: the cursor and the end of
 // the room are copied out of StagedOutput, so that, with every member inlined
 // and no address taken, the compiler keeps them in registers.
@@ -123,11 +132,12 @@ class Cursor {
     at_ += fixed.size();
   }
   [[gnu::always_inline]] void put(FixedPieces group) { put(laidOut(group)); }
-  // The token from `start` to `end` of the text that ends at `textEnd`, in
-  // the room made for it.
-  [[gnu::always_inline]] void putToken(const char* start, const char* end, const char* textEnd) {
+  // The token from `start` to `end`, in the room made for it. A token that
+  // starts before `wideCopyEnd` has 16 bytes of text from its start.
+  [[gnu::always_inline]] void putToken(const char* start, const char* end,
+                                       const char* wideCopyEnd) {
     const auto size = static_cast<std::size_t>(end - start);
-    if (size <= 16 && textEnd - start >= 16) {
+    if (size <= 16 && start < wideCopyEnd) {
       std::memcpy(at_, start, 16);
     } else if (size <= 16) {
       copyShort(at_, start, size);
@@ -145,10 +155,10 @@ class Cursor {
   }
   // A name and the blank after it; "then" and "else" are laid out as the
   // conditional's own.
-  [[gnu::always_inline]] void putName(const char* start, const char* end, const char* textEnd) {
+  [[gnu::always_inline]] void putName(const char* start, const char* end, const char* wideCopyEnd) {
     const auto size = static_cast<std::size_t>(end - start);
     if (size != 4) {
-      putToken(start, end, textEnd);
+      putToken(start, end, wideCopyEnd);
       put(" ");
       return;
     }
@@ -156,17 +166,19 @@ class Cursor {
     // Any other name of four bytes has no prefix, and an empty view may
     // hold no address to copy from.
     if (!decoration.prefix.empty()) put(decoration.prefix);
-    putToken(start, end, textEnd);
+    putToken(start, end, wideCopyEnd);
     put(decoration.suffix);
   }
-  [[gnu::always_inline]] void putNumeral(const char* start, const char* end, const char* textEnd) {
+  [[gnu::always_inline]] void putNumeral(const char* start, const char* end,
+                                         const char* wideCopyEnd) {
     put(FixedPieces::kNumeralOpen);
-    putToken(start, end, textEnd);
+    putToken(start, end, wideCopyEnd);
     put(FixedPieces::kNumeralClose);
   }
-  [[gnu::always_inline]] void putLiteral(const char* start, const char* end, const char* textEnd) {
+  [[gnu::always_inline]] void putLiteral(const char* start, const char* end,
+                                         const char* wideCopyEnd) {
     put(FixedPieces::kLiteralOpen);
-    putToken(start, end, textEnd);
+    putToken(start, end, wideCopyEnd);
     put(FixedPieces::kClose);
   }
   // Ends the translation with the closing piece and hands the staged output
@@ -209,6 +221,13 @@ class Cursor {
   return true;
 }
 
+// Out of the loop, and taking the tokens by reference, so that the loop
+// passes nothing on the stack and keeps every register for its own values.
+[[noreturn, gnu::noinline, gnu::cold]] inline void raiseUnclosed(const TokenList& tokens,
+                                                                 std::size_t depth) {
+  throw unclosedBracketError(nullptr, tokens, depth);
+}
+
 // Where the whitespace from `p` ends.
 [[gnu::always_inline]] inline const char* skipWhitespace(const char* p, const char* textEnd) {
   return token_scan::skipWhile(p, textEnd, isWhitespace);
@@ -237,6 +256,9 @@ inline StagedOutput translateDirect(TokenList tokens, StagedOutput staged) {
   }
   const std::string_view text = tokens.rest();
   const char* const textEnd = text.data() + text.size();
+  // Where a token can no longer be copied as 16 bytes without reading past
+  // the text's end.
+  const char* const wideCopyEnd = text.size() >= 16 ? textEnd - 15 : text.data();
   Cursor out(staged);
   std::uint8_t innermost = kClauses;
   std::size_t depth = 0;
@@ -249,7 +271,7 @@ inline StagedOutput translateDirect(TokenList tokens, StagedOutput staged) {
   out.makeStepRoom();
   switch (first.kind) {
     case TokenKind::kIdentifier:
-      out.putName(first.start, first.end, textEnd);
+      out.putName(first.start, first.end, wideCopyEnd);
       if (const char* next = skipWhitespace(p, textEnd); next != textEnd && *next == '[') {
         out.put(FixedPieces::kOpen);
         open(kArguments, innermost, depth, outer);
@@ -257,10 +279,10 @@ inline StagedOutput translateDirect(TokenList tokens, StagedOutput staged) {
       }
       break;
     case TokenKind::kNumber:
-      out.putNumeral(first.start, first.end, textEnd);
+      out.putNumeral(first.start, first.end, wideCopyEnd);
       break;
     case TokenKind::kQuoted:
-      out.putLiteral(first.start, first.end, textEnd);
+      out.putLiteral(first.start, first.end, wideCopyEnd);
       break;
     default:
       if (first.kind == TokenKind::kSpecial && first.firstByte == '(') {
@@ -271,7 +293,7 @@ inline StagedOutput translateDirect(TokenList tokens, StagedOutput staged) {
         open(kClauses, innermost, depth, outer);
       } else {
         // A stray ")", "]", ";", "-" or "-->" stands for itself.
-        out.putToken(first.start, first.end, textEnd);
+        out.putToken(first.start, first.end, wideCopyEnd);
       }
       break;
   }
@@ -299,7 +321,7 @@ inline StagedOutput translateDirect(TokenList tokens, StagedOutput staged) {
     out.makeStepRoom();
     Start start = Start::kWhitespace;
     for (;; ++p) {
-      if (p == textEnd) throw unclosedBracketError(nullptr, tokens, depth);
+      if (p == textEnd) raiseUnclosed(tokens, depth);
       start = kStarts[token_scan::byteAt(p)];
       if (start != Start::kWhitespace) break;
     }
@@ -308,22 +330,24 @@ inline StagedOutput translateDirect(TokenList tokens, StagedOutput staged) {
       case Start::kNumeral:
         p = token_scan::skipWhile(p + 1, textEnd, isDecimalDigit);
         beginElement();
-        out.putNumeral(token, p, textEnd);
+        out.putNumeral(token, p, wideCopyEnd);
         continue;
       case Start::kName:
         p = token_scan::endOfLettersOrDigits(p + 1, textEnd);
         beginElement();
-        out.putName(token, p, textEnd);
-        if (const char* next = skipWhitespace(p, textEnd); next != textEnd && *next == '[') {
+        out.putName(token, p, wideCopyEnd);
+        // The whitespace after the name is passed over once, here.
+        p = skipWhitespace(p, textEnd);
+        if (p != textEnd && *p == '[') {
           out.put(FixedPieces::kOpen);
           open(kArguments, innermost, depth, outer);
-          p = next + 1;
+          ++p;
         }
         continue;
       case Start::kLiteral:
         p = token_scan::endOfQuoted(p, textEnd);
         beginElement();
-        out.putLiteral(token, p, textEnd);
+        out.putLiteral(token, p, wideCopyEnd);
         continue;
       case Start::kHyphen:
         if (token_scan::isArrowAt(p, textEnd)) {
@@ -375,12 +399,14 @@ inline StagedOutput translateDirect(TokenList tokens, StagedOutput staged) {
           continue;
         }
         break;
-      default:  // kFailure; whitespace was passed over above
+      case Start::kFailure:
         raiseLexicalFailure(p, textEnd);
+      default:  // whitespace, passed over above; the table holds nothing else
+        __builtin_unreachable();
     }
     // A stray ")", "]", ";", "-" or "-->" stands for itself.
     beginElement();
-    out.putToken(token, p, textEnd);
+    out.putToken(token, p, wideCopyEnd);
   }
 }
 
