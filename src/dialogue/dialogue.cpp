@@ -6,7 +6,7 @@
 #include "common/fatal_error.h"
 #include "dialogue/input_reader.h"
 #include "dialogue/output_stream.h"
-#include "sltranslate/translate.h"
+#include "output/translate_in_chunks.h"
 
 namespace sl {
 namespace {
@@ -44,7 +44,7 @@ int runDialogue(ByteSource& input, ByteSink& output, ByteSink& errors, bool outp
       // Nothing of a failing expression is written: its translation is held
       // until its first 64 KB are due, and the text is checked whole before
       // they go out.
-      sltranslate::translate(text, [&out](std::string_view chunk) { out.append(chunk); });
+      translateInChunks(text, [&out](std::string_view chunk) { out.append(chunk); });
     }
     out.flush();
   } catch (const FatalError& error) {

@@ -2,9 +2,10 @@
 
 #include <cstddef>
 #include <cstring>
-#include <functional>
 #include <span>
 #include <string_view>
+
+#include "common/function_ref.h"
 
 namespace sl {
 
@@ -41,19 +42,21 @@ inline void copyShort(char* to, const char* from, std::size_t size) {
 // chunks of its buffer's size for `write`, so that a long text costs a few
 // calls of it rather than one per piece.
 //
-// It is a small value, four pointers, that the formatting sink holds itself
+// It is a small value, four pointers, that its writers hold themselves
 // rather than behind a reference, which spares a load on every append; its
 // slow paths take the pointers by value. Copies share the buffer: the one
-// appended to last is the one to finish.
+// appended to last is the one to finish. `write` must outlive it.
 class StagedOutput {
  public:
-  using Write = std::function<void(std::string_view)>;
+  using Write = FunctionRef<void(std::string_view)>;
 
   StagedOutput(std::span<char> buffer, const Write& write)
       : at_(buffer.data()),
         begin_(buffer.data()),
         end_(buffer.data() + buffer.size()),
         write_(&write) {}
+  // It keeps a pointer to `write`, which must outlive it: never a temporary.
+  StagedOutput(std::span<char> buffer, Write&& write) = delete;
 
   // Inline: a translation appends every piece, most of them a few bytes.
   void append(std::string_view data) {

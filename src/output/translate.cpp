@@ -6,10 +6,11 @@
 
 #include "output/direct_translation.h"
 #include "output/staged_output.h"
+#include "output/translate_in_chunks.h"
 #include "sltranslate/translate.h"
 #include "translator/check_expression.h"
 
-namespace sltranslate {
+namespace sl {
 namespace {
 
 // Hands the chunks of a translation on to `write`, but only once the text is
@@ -18,11 +19,10 @@ namespace {
 // before its first chunk is due needs no check: it got through.
 class CheckedWrite {
  public:
-  CheckedWrite(sl::TokenList tokens, const sl::StagedOutput::Write& write)
-      : tokens_(tokens), write_(write) {}
+  CheckedWrite(TokenList tokens, StagedOutput::Write write) : tokens_(tokens), write_(write) {}
   void operator()(std::string_view chunk) {
     if (!checked_) {
-      sl::checkExpression(tokens_);
+      checkExpression(tokens_);
       checked_ = true;
     }
     write_(chunk);
@@ -30,12 +30,30 @@ class CheckedWrite {
   void translationEnded() { checked_ = true; }
 
  private:
-  sl::TokenList tokens_;
-  const sl::StagedOutput::Write& write_;
+  TokenList tokens_;
+  StagedOutput::Write write_;
   bool checked_ = false;
 };
 
 }  // namespace
+
+void translateInChunks(std::string_view text, FunctionRef<void(std::string_view)> write) {
+  // One scan of the first token, which may be all of a long text, serves
+  // both the translation and the check.
+  const TokenList tokens = tokenize(text);
+  CheckedWrite checked(tokens, write);
+  // Left uninitialised: one is made for every translation, and only the
+  // bytes written are ever read.
+  std::array<char, 64 * 1024> buffer;
+  const StagedOutput::Write checkedWrite = checked;
+  StagedOutput staged = translateDirect(tokens, StagedOutput(buffer, checkedWrite));
+  checked.translationEnded();
+  staged.finish();
+}
+
+}  // namespace sl
+
+namespace sltranslate {
 
 // Defined here, once, so that the error's type information lives in the
 // library and a catch in any other module matches it.
@@ -45,24 +63,15 @@ std::string translate(std::string_view text) {
   // A string dropped on failure holds the whole output anyway: one pass,
   // no check.
   std::string out;
-  const sl::StagedOutput::Write append = [&out](std::string_view chunk) { out.append(chunk); };
+  const auto appendChunk = [&out](std::string_view chunk) { out.append(chunk); };
+  const sl::StagedOutput::Write append = appendChunk;
   std::array<char, 64 * 1024> buffer;
   sl::translateDirect(sl::tokenize(text), sl::StagedOutput(buffer, append)).finish();
   return out;
 }
 
 void translate(std::string_view text, const std::function<void(std::string_view)>& write) {
-  // One scan of the first token, which may be all of a long text, serves
-  // both the translation and the check.
-  const sl::TokenList tokens = sl::tokenize(text);
-  CheckedWrite checked(tokens, write);
-  const sl::StagedOutput::Write checkedWrite = std::ref(checked);
-  // Left uninitialised: one is made for every translation, and only the
-  // bytes written are ever read.
-  std::array<char, 64 * 1024> buffer;
-  sl::StagedOutput staged = sl::translateDirect(tokens, sl::StagedOutput(buffer, checkedWrite));
-  checked.translationEnded();
-  staged.finish();
+  sl::translateInChunks(text, write);
 }
 
 }  // namespace sltranslate

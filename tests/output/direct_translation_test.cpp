@@ -37,7 +37,8 @@ std::string byPieces(std::string_view text) {
 std::string direct(std::string_view text, std::size_t bufferSize = 4096) {
   return outcome([text, bufferSize] {
     std::string out;
-    const StagedOutput::Write append = [&out](std::string_view chunk) { out.append(chunk); };
+    const auto appendChunk = [&out](std::string_view chunk) { out.append(chunk); };
+    const StagedOutput::Write append = appendChunk;
     std::vector<char> buffer(bufferSize);
     translateDirect(tokenize(text), StagedOutput(buffer, append)).finish();
     return out;
