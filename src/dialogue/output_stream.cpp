@@ -4,7 +4,7 @@
 
 namespace sl {
 
-void OutputStream::append(std::string_view data) {
+void OutputStream::appendAndWrite(std::string_view data) {
   if (failed_) return;
   const bool endsLine = buffering_ == Buffering::kLine && data.find('\n') != data.npos;
   const std::size_t room = kBlockSize - used_;

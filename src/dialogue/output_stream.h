@@ -2,6 +2,7 @@
 
 #include <array>
 #include <cstddef>
+#include <cstring>
 #include <string_view>
 
 #include "dialogue/byte_streams.h"
@@ -22,11 +23,22 @@ class OutputStream {
 
   OutputStream(ByteSink& sink, Buffering buffering) : sink_(sink), buffering_(buffering) {}
 
-  // Raises FatalError when a write fails.
-  void append(std::string_view data);
+  // Raises FatalError when a write fails. Inline for what fits the block
+  // with room to spare: every prompt, and most translations, are that.
+  void append(std::string_view data) {
+    // Written so that the compiler, too, sees the copy stay in the block.
+    if (buffering_ == Buffering::kBlock && data.size() < kBlockSize &&
+        used_ < kBlockSize - data.size() && !failed_) {
+      std::memcpy(buffer_.data() + used_, data.data(), data.size());
+      used_ += data.size();
+      return;
+    }
+    appendAndWrite(data);
+  }
   void flush();
 
  private:
+  void appendAndWrite(std::string_view data);
   void emit(const char* data, std::size_t size);
 
   ByteSink& sink_;

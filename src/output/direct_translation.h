@@ -245,14 +245,15 @@ class Cursor {
 // its first byte, and with room made once per step rather than once per
 // piece. Tests and fuzzers hold the two roads equal.
 //
-// It reads exactly the positions the engine reads and raises the same
-// FatalError where the engine would, by which time `out` may have had the
-// output in front of the failure.
-inline StagedOutput translateDirect(TokenList tokens, StagedOutput staged) {
+// It appends to `staged`, whose cursor it leaves after the translation. It
+// reads exactly the positions the engine reads and raises the same
+// FatalError where the engine would, by which time `staged` may have handed
+// on the output in front of the failure.
+inline void translateDirect(const TokenList& tokens, StagedOutput& staged) {
   using namespace direct_translation;
   if (tokens.isEmpty()) {
     staged.appendFixed(kClosingPiece);
-    return staged;
+    return;
   }
   const std::string_view text = tokens.rest();
   const char* const textEnd = text.data() + text.size();
@@ -300,7 +301,8 @@ inline StagedOutput translateDirect(TokenList tokens, StagedOutput staged) {
   if (depth == 0) {
     const ScannedToken following = scanToken(p, textEnd);
     if (following.kind == TokenKind::kFailure) raiseLexicalFailure(following.start, textEnd);
-    return out.finish();
+    staged = out.finish();
+    return;
   }
 
   // Inside brackets, one token a turn: a step of the innermost bracketed
@@ -377,7 +379,8 @@ inline StagedOutput translateDirect(TokenList tokens, StagedOutput staged) {
         if (innermost == kList || innermost == kListWithElement) {
           out.put(FixedPieces::kListClose);
           if (close(innermost, depth, outer)) continue;
-          return out.finish();
+          staged = out.finish();
+          return;
         }
         break;
       case Start::kBracketClose:
@@ -385,7 +388,8 @@ inline StagedOutput translateDirect(TokenList tokens, StagedOutput staged) {
         if (innermost == kClauses || innermost == kArguments) {
           if (innermost == kArguments) out.put(FixedPieces::kClose);
           if (close(innermost, depth, outer)) continue;
-          return out.finish();
+          staged = out.finish();
+          return;
         }
         break;
       case Start::kSemicolon:

@@ -46,7 +46,8 @@ void translateInChunks(std::string_view text, FunctionRef<void(std::string_view)
   // bytes written are ever read.
   std::array<char, 64 * 1024> buffer;
   const StagedOutput::Write checkedWrite = checked;
-  StagedOutput staged = translateDirect(tokens, StagedOutput(buffer, checkedWrite));
+  StagedOutput staged(buffer, checkedWrite);
+  translateDirect(tokens, staged);
   checked.translationEnded();
   staged.finish();
 }
@@ -66,7 +67,9 @@ std::string translate(std::string_view text) {
   const auto appendChunk = [&out](std::string_view chunk) { out.append(chunk); };
   const sl::StagedOutput::Write append = appendChunk;
   std::array<char, 64 * 1024> buffer;
-  sl::translateDirect(sl::tokenize(text), sl::StagedOutput(buffer, append)).finish();
+  sl::StagedOutput staged(buffer, append);
+  sl::translateDirect(sl::tokenize(text), staged);
+  staged.finish();
   return out;
 }
 

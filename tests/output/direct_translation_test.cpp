@@ -40,7 +40,9 @@ std::string direct(std::string_view text, std::size_t bufferSize = 4096) {
     const auto appendChunk = [&out](std::string_view chunk) { out.append(chunk); };
     const StagedOutput::Write append = appendChunk;
     std::vector<char> buffer(bufferSize);
-    translateDirect(tokenize(text), StagedOutput(buffer, append)).finish();
+    StagedOutput staged(buffer, append);
+    translateDirect(tokenize(text), staged);
+    staged.finish();
     return out;
   });
 }
