@@ -32,7 +32,6 @@ class GrowableBytes {
   void pop_back() { --size_; }
   void dropBack(std::size_t count) { size_ -= count; }
   char& back() { return data_[size_ - 1]; }
-  char back() const { return data_[size_ - 1]; }
   bool empty() const { return size_ == 0; }
   std::size_t size() const { return size_; }
   char* data() { return data_; }

@@ -28,6 +28,33 @@ inline constexpr std::size_t kStepRoom = 64;
 // its buffer straight on.
 inline constexpr std::size_t kLongToken = 4096;
 
+// The first and the last `kWord` bytes of `size` (kWord to 2 * kWord).
+template <std::size_t kWord>
+void copyWords(char* to, const char* from, std::size_t size) {
+  char head[kWord];
+  char tail[kWord];
+  std::memcpy(head, from, kWord);
+  std::memcpy(tail, from + size - kWord, kWord);
+  std::memcpy(to, head, kWord);
+  std::memcpy(to + size - kWord, tail, kWord);
+}
+
+// Copies 1 to 16 bytes (`size`) by two loads and two stores that may
+// overlap, with no call and no loop: most tokens are that short.
+inline void copyShort(char* to, const char* from, std::size_t size) {
+  // Each range test is one comparison: below its lower end the subtraction
+  // wraps round to a large number.
+  if (size - 8 <= 8) {
+    copyWords<8>(to, from, size);
+  } else if (size - 4 < 4) {
+    copyWords<4>(to, from, size);
+  } else {
+    to[0] = from[0];
+    to[size / 2] = from[size / 2];
+    to[size - 1] = from[size - 1];
+  }
+}
+
 // The frame of an open bracket: its kind, and for a list whether it has had
 // an element yet.
 inline constexpr std::uint8_t kClauses = 0;
@@ -252,7 +279,7 @@ class Cursor {
 inline void translateDirect(const TokenList& tokens, StagedOutput& staged) {
   using namespace direct_translation;
   if (tokens.isEmpty()) {
-    staged.appendFixed(kClosingPiece);
+    staged.append(kClosingPiece);
     return;
   }
   const std::string_view text = tokens.rest();

@@ -66,7 +66,8 @@ TEST(DirectTranslation, AgreesWithThePieceRoadOnEveryShortText) {
 }
 
 // Tokens around the 16 bytes copied in one go, at the text's end and away
-// from it, and tokens longer than the buffer, which go straight through.
+// from it; tokens staged whole wherever the buffer stands; and tokens longer
+// than the buffer, which go straight through.
 TEST(DirectTranslation, AgreesWithThePieceRoadOnTokensOfEveryLength) {
   for (std::size_t length = 1; length <= 40; ++length) {
     const std::string name = "n" + std::string(length - 1, '7');
@@ -78,6 +79,16 @@ TEST(DirectTranslation, AgreesWithThePieceRoadOnTokensOfEveryLength) {
         ASSERT_EQ(direct(text, 64), byPieces(text)) << text;
         ASSERT_EQ(direct(text, 80), byPieces(text)) << text;
       }
+    }
+  }
+  // Tokens staged whole, after a flush where the room left is too little.
+  for (std::size_t before = 0; before <= 80; ++before) {
+    std::string elements;
+    for (std::size_t i = 0; i < before; ++i) elements += "ab ";
+    for (const std::string& token :
+         {"n" + std::string(99, 'x'), std::string(100, '9'), "\"" + std::string(98, 'q') + "\""}) {
+      const std::string text = "(" + elements + token + " x)";
+      ASSERT_EQ(direct(text, 256), byPieces(text)) << text;
     }
   }
   for (const std::size_t length : {4095u, 4096u, 4097u, 20000u}) {
