@@ -1,9 +1,9 @@
 #include "bench_inputs.h"
+#include "output/translate_in_chunks.h"
 #include "output/translate_text.h"
 #include "sltranslate/translate.h"
 #include "stage_benchmarks.h"
 #include "support/piece_lists.h"
-#include "translator/check_expression.h"
 
 namespace sl::bench {
 namespace {
@@ -28,13 +28,23 @@ struct ByteCounter {
   void append(std::string_view data) { bytes += data.size(); }
 };
 
-// The check pass and the streaming pass, as a translation too long to be
-// held runs them.
-void translateStreaming(benchmark::State& state, const std::string& text) {
+// The road of pieces, the translation's definition, laid out as it comes.
+void translateByPieces(benchmark::State& state, const std::string& text) {
   for (auto _ : state) {
-    const TokenList tokens = tokenize(text);
-    checkExpression(tokens);
-    benchmark::DoNotOptimize(translateTextInto(tokens, ByteCounter{}).bytes);
+    benchmark::DoNotOptimize(translateTextInto(tokenize(text), ByteCounter{}).bytes);
+  }
+  setBytesProcessed(state, text);
+}
+
+// The streaming translation as the program runs it: the one loop into 64 KB
+// chunks, and the check pass before the first chunk of a translation too
+// long to be held.
+void translateStreaming(benchmark::State& state, const std::string& text) {
+  std::size_t bytes = 0;
+  const auto count = [&bytes](std::string_view chunk) { bytes += chunk.size(); };
+  for (auto _ : state) {
+    translateInChunks(text, count);
+    benchmark::DoNotOptimize(bytes);
   }
   setBytesProcessed(state, text);
 }
@@ -44,7 +54,8 @@ void translateStreaming(benchmark::State& state, const std::string& text) {
 void registerFormatterBenchmarks() {
   registerForEveryShape("format_pieces", formatReadyPieces, kTextSize);
   registerForEveryShape("translate_text", translateWholeText, kTextSize);
-  registerForEveryShape("translate_text_into", translateStreaming, kTextSize);
+  registerForEveryShape("translate_by_pieces", translateByPieces, kTextSize);
+  registerForEveryShape("translate_in_chunks", translateStreaming, kTextSize);
 }
 
 }  // namespace sl::bench
