@@ -42,6 +42,8 @@ class FatalError : public std::exception {
 
 // The translation of the first expression in `text`, ending with an empty
 // line ("\n\n"). A text of whitespace only gives "\n\n". Throws FatalError.
+// It is gathered in a 64 KB buffer on the caller's stack on its way into
+// the string.
 std::string translate(std::string_view text);
 
 // The same translation, handed to `write` a chunk at a time and in order,

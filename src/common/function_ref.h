@@ -12,7 +12,8 @@ class FunctionRef;
 // A callable passed down by reference: two pointers, with nothing allocated
 // and nothing copied, for a callee that calls it only while the caller keeps
 // it alive. Cheaper to make and to call than a std::function, which matters
-// where it is made once per expression.
+// where it is made once per expression. A named FunctionRef must refer to a
+// named callable: made from a temporary lambda, it dangles at once.
 template <typename Result, typename... Args>
 class FunctionRef<Result(Args...)> {
  public:

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <array>
+#include <cassert>
 #include <cstddef>
 #include <cstdint>
 #include <cstring>
@@ -19,14 +20,12 @@ namespace sl {
 namespace direct_translation {
 
 // Room made before each step: enough for its fixed text and a short token.
-// The most one step writes besides its token is a separator, "(NUM \"" and
-// "\")"; a token of up to 16 bytes is copied as 16 bytes, which may run past
-// it, and a longer one makes room of its own.
+// The most fixed text one step writes is "\n   else if " (12 bytes), or a
+// separator, "(NUM \"" and "\")" around a token; a token of up to 16 bytes
+// is copied as 16 bytes, which may run past it, and a longer one makes room
+// of its own, or goes through StagedOutput::append when it would not fit the
+// buffer with a step's room. The staged output's buffer holds at least this.
 inline constexpr std::size_t kStepRoom = 64;
-// Longer tokens, and tokens that would not fit the buffer with a step's
-// room, go through StagedOutput::append, which writes those that do not fit
-// its buffer straight on.
-inline constexpr std::size_t kLongToken = 4096;
 
 // The first and the last `kWord` bytes of `size` (kWord to 2 * kWord).
 template <std::size_t kWord>
@@ -55,12 +54,13 @@ inline void copyShort(char* to, const char* from, std::size_t size) {
   }
 }
 
-// The frame of an open bracket: its kind, and for a list whether it has had
-// an element yet.
+// The frame of an open bracket, a byte of this loop's own: its kind, and for
+// a list whether it has had an element yet.
 inline constexpr std::uint8_t kClauses = 0;
 inline constexpr std::uint8_t kList = 1;
 inline constexpr std::uint8_t kArguments = 2;
-inline constexpr std::uint8_t kListWithElement = 5;
+inline constexpr std::uint8_t kHasElement = 4;
+inline constexpr std::uint8_t kListWithElement = kList | kHasElement;
 
 // A name is followed by a blank; only "then" and "else" are laid out
 // otherwise.
@@ -124,7 +124,9 @@ constexpr std::array<Start, 256> makeStarts() {
 }
 inline constexpr std::array<Start, 256> kStarts = makeStarts();
 
-// The loop's jump on a byte's start has no case beyond these.
+// The loop's jump on a byte's start takes it that the table holds nothing
+// beyond these: a Start added after kFailure needs its case there, and this
+// check moved.
 constexpr bool holdsOnlyStarts(const std::array<Start, 256>& starts) {
   for (Start start : starts) {
     if (start > Start::kFailure) return false;
@@ -138,8 +140,10 @@ static_assert(holdsOnlyStarts(kStarts));
 // and no address taken, the compiler keeps them in registers.
 class Cursor {
  public:
-  // The staged output's buffer holds at least kStepRoom bytes.
-  explicit Cursor(StagedOutput out) : out_(out) { takeBack(); }
+  explicit Cursor(StagedOutput out) : out_(out) {
+    assert(out.capacity() >= kStepRoom);
+    takeBack();
+  }
 
   // Room for a step, the check made before every token.
   [[gnu::always_inline]] void makeStepRoom() {
@@ -168,7 +172,7 @@ class Cursor {
       std::memcpy(at_, start, 16);
     } else if (size <= 16) {
       copyShort(at_, start, size);
-    } else if (size <= kLongToken && size + kStepRoom <= out_.capacity()) {
+    } else if (size + kStepRoom <= out_.capacity()) {
       makeRoom(size + kStepRoom);
       std::memcpy(at_, start, size);
     } else {
@@ -270,12 +274,17 @@ class Cursor {
 // innermost open bracket held in the loop's own variables, where the
 // compiler keeps them in registers, with each token told by one look-up of
 // its first byte, and with room made once per step rather than once per
-// piece. Tests and fuzzers hold the two roads equal.
+// piece. The grammar is thus written twice here, once for the first token
+// and once inside brackets, besides the engine: tests and fuzzers hold the
+// two roads equal.
 //
-// It appends to `staged`, whose cursor it leaves after the translation. It
-// reads exactly the positions the engine reads and raises the same
-// FatalError where the engine would, by which time `staged` may have handed
-// on the output in front of the failure.
+// It appends to `staged`, whose buffer holds at least kStepRoom bytes, and
+// leaves its cursor after the translation. It asks about exactly the
+// positions the engine asks about and raises the same FatalError where the
+// engine would; a short token is copied as the 16 bytes from its start,
+// which may lie past the expression but never past the text. After a
+// failure `staged` may have handed on the output in front of it, and must
+// not be used again.
 inline void translateDirect(const TokenList& tokens, StagedOutput& staged) {
   using namespace direct_translation;
   if (tokens.isEmpty()) {
