@@ -75,6 +75,11 @@ TEST(CheckExpression, RaisesWhatTheTranslationRaisesAcrossDeepNesting) {
       closing.insert(closing.begin(), square ? ']' : ')');
     }
     std::vector<std::string> texts = {opening + closing + "!", opening + closing.substr(1)};
+    // Blanks between shift where the blocks of closing brackets begin, so
+    // that one closes exactly every bracket open.
+    for (const std::string gap : {" ", "  ", "   "}) {
+      texts.push_back(opening + gap + closing + "!");
+    }
     for (std::size_t at = 0; at < depth; ++at) {
       std::string swapped = closing;
       swapped[at] = swapped[at] == ')' ? ']' : ')';
