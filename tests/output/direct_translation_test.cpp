@@ -2,7 +2,9 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <array>
+#include <memory>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -33,8 +35,13 @@ std::string byPieces(std::string_view text) {
   });
 }
 
-// The direct loop, through a staged buffer of `bufferSize` bytes.
+// The direct loop, through a staged buffer of `bufferSize` bytes. The text
+// is copied into a block of exactly its size, so that a sanitizer build
+// catches any read past its end.
 std::string direct(std::string_view text, std::size_t bufferSize = 4096) {
+  const auto exact = std::make_unique<char[]>(text.size());
+  std::copy(text.begin(), text.end(), exact.get());
+  text = {exact.get(), text.size()};
   return outcome([text, bufferSize] {
     std::string out;
     const auto appendChunk = [&out](std::string_view chunk) { out.append(chunk); };
