@@ -1,12 +1,14 @@
 #include "dialogue/dialogue.h"
 
 #include <new>
+#include <span>
 #include <string>
 
 #include "common/fatal_error.h"
 #include "dialogue/input_reader.h"
 #include "dialogue/output_stream.h"
 #include "output/translate_in_chunks.h"
+#include "output/translate_in_place.h"
 
 namespace sl {
 namespace {
@@ -28,6 +30,11 @@ int reportFatalError(const FatalError& error, OutputStream& output, ByteSink& er
   return 1;
 }
 
+// Texts up to this long are translated in place: their translation surely
+// fits the output's room for it, whatever it holds.
+constexpr std::size_t kShortText = 4096;
+static_assert(roomToTranslateInPlace(kShortText) <= OutputStream::kRoomInPlace);
+
 }  // namespace
 
 int runDialogue(ByteSource& input, ByteSink& output, ByteSink& errors, bool outputIsTerminal) {
@@ -41,9 +48,17 @@ int runDialogue(ByteSource& input, ByteSink& output, ByteSink& errors, bool outp
       out.append(kPrompt);
       const std::string_view text = reader.readExpression();
       if (text.empty()) break;
-      // Nothing of a failing expression is written: its translation is held
-      // until its first 64 KB are due, and the text is checked whole before
-      // they go out.
+      // Nothing of a failing expression is written. A short one is translated
+      // straight into the output's buffer and taken in once it got through;
+      // a long one's translation is held until its first 64 KB are due, and
+      // the text is checked whole before they go out.
+      if (text.size() <= kShortText) {
+        const std::span<char> room = out.roomInPlace();
+        if (const char* end = translateInPlace(text, InputReader::kReadableAfterText, room)) {
+          out.appendWrittenInPlace(static_cast<std::size_t>(end - room.data()));
+          continue;
+        }
+      }
       translateInChunks(text, [&out](std::string_view chunk) { out.append(chunk); });
     }
     out.flush();

@@ -42,10 +42,12 @@ void InputReader::readMore(std::size_t& scan) {
     scan -= start_;
     start_ = 0;
   }
-  char* room = buffer_.roomFor(kReadSize);
+  char* room = buffer_.roomFor(kReadSize + kReadableAfterText);
   // After a long expression the buffer keeps its size; short ones after it
-  // must not fill, and so hold, all of it.
-  const std::size_t got = source_.read(room, std::min(buffer_.room(), kMaxReadSize));
+  // must not fill, and so hold, all of it. The buffer's last bytes are never
+  // filled: they are what may be read after a text.
+  const std::size_t got =
+      source_.read(room, std::min(buffer_.room() - kReadableAfterText, kMaxReadSize));
   if (got == 0) throw ioFailure("end of file", kReadOperation, "standard input");
   buffer_.added(got);
 }

@@ -23,8 +23,12 @@ class InputReader {
 
   // The next expression as one line of text; empty when the first two bytes
   // are both line feeds. Raises FatalError when the input ends first. The
-  // text is held here and stays valid until the next call.
+  // text is held here and stays valid until the next call, and the
+  // kReadableAfterText bytes after it may be read too (they hold nothing
+  // meaningful).
   std::string_view readExpression();
+
+  static constexpr std::size_t kReadableAfterText = 16;
 
  private:
   // Reads more input after what the buffer holds, first dropping what the

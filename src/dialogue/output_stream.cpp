@@ -27,6 +27,25 @@ void OutputStream::appendAndWrite(std::string_view data) {
   if (endsLine) flush();
 }
 
+void OutputStream::takeInAndWrite(std::size_t size) {
+  if (failed_) return;
+  const char* const data = buffer_.data() + used_;
+  const bool endsLine = buffering_ == Buffering::kLine && std::memchr(data, '\n', size) != nullptr;
+  used_ += size;
+  if (used_ >= kBlockSize) {
+    // The same writes as appending these bytes: the first block, then the
+    // whole blocks that follow at once, and the tail is kept.
+    const std::size_t rest = used_ - kBlockSize;
+    used_ = kBlockSize;
+    flush();
+    const std::size_t whole = rest - rest % kBlockSize;
+    emit(buffer_.data() + kBlockSize, whole);
+    std::memcpy(buffer_.data(), buffer_.data() + kBlockSize + whole, rest - whole);
+    used_ = rest - whole;
+  }
+  if (endsLine) flush();
+}
+
 void OutputStream::flush() {
   if (failed_ || used_ == 0) return;
   const std::size_t size = used_;

@@ -3,6 +3,7 @@
 #include <array>
 #include <cstddef>
 #include <cstring>
+#include <span>
 #include <string_view>
 
 #include "dialogue/byte_streams.h"
@@ -19,6 +20,7 @@ namespace sl {
 class OutputStream {
  public:
   static constexpr std::size_t kBlockSize = 512;
+  static constexpr std::size_t kRoomInPlace = 64 * 1024;
   enum class Buffering { kLine, kBlock };
 
   OutputStream(ByteSink& sink, Buffering buffering) : sink_(sink), buffering_(buffering) {}
@@ -37,13 +39,28 @@ class OutputStream {
   }
   void flush();
 
+  // Room after what is held, to write into in place and then take in with
+  // appendWrittenInPlace(): a translation is written there directly, as
+  // though appended whole.
+  std::span<char> roomInPlace() { return std::span(buffer_).subspan(used_); }
+  void appendWrittenInPlace(std::size_t size) {
+    if (buffering_ == Buffering::kBlock && used_ + size < kBlockSize && !failed_) {
+      used_ += size;
+      return;
+    }
+    takeInAndWrite(size);
+  }
+
  private:
   void appendAndWrite(std::string_view data);
+  void takeInAndWrite(std::size_t size);
   void emit(const char* data, std::size_t size);
 
   ByteSink& sink_;
   Buffering buffering_;
-  std::array<char, kBlockSize> buffer_{};
+  // The block, and after it the room for writing in place. Between calls
+  // it holds less than a block.
+  std::array<char, kBlockSize + kRoomInPlace> buffer_;
   std::size_t used_ = 0;
   bool failed_ = false;
 };

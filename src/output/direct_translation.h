@@ -282,10 +282,13 @@ class Cursor {
 // leaves its cursor after the translation. It asks about exactly the
 // positions the engine asks about and raises the same FatalError where the
 // engine would; a short token is copied as the 16 bytes from its start,
-// which may lie past the expression but never past the text. After a
+// which may lie past the expression but never past what may be read. After a
 // failure `staged` may have handed on the output in front of it, and must
-// not be used again.
-inline void translateDirect(const TokenList& tokens, StagedOutput& staged) {
+// not be used again. A caller whose text is followed by `readableAfterText`
+// more bytes it may read lets short tokens near the text's end be copied
+// as 16 bytes too.
+inline void translateDirect(const TokenList& tokens, StagedOutput& staged,
+                            std::size_t readableAfterText = 0) {
   using namespace direct_translation;
   if (tokens.isEmpty()) {
     staged.append(kClosingPiece);
@@ -294,8 +297,9 @@ inline void translateDirect(const TokenList& tokens, StagedOutput& staged) {
   const std::string_view text = tokens.rest();
   const char* const textEnd = text.data() + text.size();
   // Where a token can no longer be copied as 16 bytes without reading past
-  // the text's end.
-  const char* const wideCopyEnd = text.size() >= 16 ? textEnd - 15 : text.data();
+  // what may be read.
+  const std::size_t readable = text.size() + readableAfterText;
+  const char* const wideCopyEnd = readable >= 16 ? text.data() + readable - 15 : text.data();
   Cursor out(staged);
   std::uint8_t innermost = kClauses;
   std::size_t depth = 0;

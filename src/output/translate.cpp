@@ -7,6 +7,7 @@
 #include "output/direct_translation.h"
 #include "output/staged_output.h"
 #include "output/translate_in_chunks.h"
+#include "output/translate_in_place.h"
 #include "sltranslate/translate.h"
 #include "translator/check_expression.h"
 
@@ -36,6 +37,20 @@ class CheckedWrite {
 };
 
 }  // namespace
+
+char* translateInPlace(std::string_view text, std::size_t readableAfterText, std::span<char> room) {
+  // Thrown only when room runs out, which the caller's sizing rules out.
+  struct Outgrown {};
+  const auto outgrow = [](std::string_view) { throw Outgrown{}; };
+  const StagedOutput::Write write = outgrow;
+  StagedOutput staged(room, write);
+  try {
+    translateDirect(tokenize(text), staged, readableAfterText);
+  } catch (const Outgrown&) {
+    return nullptr;
+  }
+  return staged.cursor();
+}
 
 void translateInChunks(std::string_view text, FunctionRef<void(std::string_view)> write) {
   // One scan of the first token, which may be all of a long text, serves

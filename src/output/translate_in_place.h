@@ -1,0 +1,27 @@
+#pragma once
+
+#include <cstddef>
+#include <span>
+#include <string_view>
+
+namespace sl {
+
+// The translation of a short text, written straight into the caller's
+// buffer rather than handed on in chunks: for the console dialogue, whose
+// expressions are mostly a few bytes, so that one costs no more than its
+// tokens. Returns where the translation ends in `room`, or nullptr when it
+// does not fit there with 64 bytes to spare; then nothing in `room` is the
+// translation, and the text is to go the streaming way. A text that fails
+// raises its FatalError, as the streaming translation would, having handed
+// nothing on. The `readableAfterText` bytes after the text may be read, and
+// short tokens near its end are then copied whole in one go.
+char* translateInPlace(std::string_view text, std::size_t readableAfterText, std::span<char> room);
+
+// A text of `size` bytes translates to at most 12 bytes for each of its
+// bytes and the closing line feeds (a ";" between clauses is the most:
+// "\n   else if "); this is room enough for it in place.
+constexpr std::size_t roomToTranslateInPlace(std::size_t size) {
+  return 12 * size + 2 + 64;
+}
+
+}  // namespace sl
