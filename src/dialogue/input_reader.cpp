@@ -5,21 +5,47 @@
 
 #include "dialogue/io_failure.h"
 
+#if defined(__SSE2__)
+#include <emmintrin.h>
+#endif
+
 namespace sl {
+namespace {
+
+// The first line feed in [from, end), or `end`; it may read up to 15 bytes
+// past `end`, which the buffer always has. An expression is mostly a few
+// bytes: the search looks at 16 at a time without a call.
+const char* findLineFeed(const char* from, const char* end) {
+#if defined(__SSE2__)
+  const __m128i lineFeeds = _mm_set1_epi8('\n');
+  for (const char* p = from; p < end; p += 16) {
+    const __m128i bytes = _mm_loadu_si128(reinterpret_cast<const __m128i*>(p));
+    auto found = static_cast<unsigned>(_mm_movemask_epi8(_mm_cmpeq_epi8(bytes, lineFeeds)));
+    // Bytes past `end` are whatever the buffer held: they are masked off
+    // before anything depends on them.
+    if (end - p < 16) found &= (1u << (end - p)) - 1;
+    if (found != 0) return p + __builtin_ctz(found);
+  }
+  return end;
+#else
+  const void* found = std::memchr(from, '\n', static_cast<std::size_t>(end - from));
+  return found != nullptr ? static_cast<const char*>(found) : end;
+#endif
+}
+
+}  // namespace
 
 std::string_view InputReader::readExpression() {
   std::size_t scan = start_;
   for (;;) {
     if (scan == buffer_.size()) readMore(scan);
-    // The next line feed, found in one go.
     char* text = buffer_.data();
-    const auto* lineFeed =
-        static_cast<char*>(std::memchr(text + scan, '\n', buffer_.size() - scan));
-    if (lineFeed == nullptr) {
-      scan = buffer_.size();
+    std::size_t at =
+        static_cast<std::size_t>(findLineFeed(text + scan, text + buffer_.size()) - text);
+    if (at == buffer_.size()) {
+      scan = at;
       continue;
     }
-    std::size_t at = static_cast<std::size_t>(lineFeed - text);
     if (at + 1 == buffer_.size()) {
       readMore(at);
       text = buffer_.data();
