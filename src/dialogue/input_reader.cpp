@@ -13,24 +13,26 @@ namespace sl {
 namespace {
 
 // The first line feed in [from, end), or `end`; it may read up to 15 bytes
-// past `end`, which the buffer always has. An expression is mostly a few
-// bytes: the search looks at 16 at a time without a call.
+// past `end`, which the buffer always has. Most expressions are a few bytes:
+// the first 16 are looked at without a call, and only a longer search goes
+// to memchr, which is faster over long lines.
 const char* findLineFeed(const char* from, const char* end) {
 #if defined(__SSE2__)
-  const __m128i lineFeeds = _mm_set1_epi8('\n');
-  for (const char* p = from; p < end; p += 16) {
-    const __m128i bytes = _mm_loadu_si128(reinterpret_cast<const __m128i*>(p));
-    auto found = static_cast<unsigned>(_mm_movemask_epi8(_mm_cmpeq_epi8(bytes, lineFeeds)));
+  if (from == end) return end;
+  const __m128i bytes = _mm_loadu_si128(reinterpret_cast<const __m128i*>(from));
+  auto lineFeeds =
+      static_cast<unsigned>(_mm_movemask_epi8(_mm_cmpeq_epi8(bytes, _mm_set1_epi8('\n'))));
+  if (end - from <= 16) {
     // Bytes past `end` are whatever the buffer held: they are masked off
-    // before anything depends on them.
-    if (end - p < 16) found &= (1u << (end - p)) - 1;
-    if (found != 0) return p + __builtin_ctz(found);
+    // before anything depends on them, and `end` stands after the rest.
+    const auto size = static_cast<unsigned>(end - from);
+    return from + __builtin_ctz((lineFeeds & ((1u << size) - 1)) | (1u << size));
   }
-  return end;
-#else
+  if (lineFeeds != 0) return from + __builtin_ctz(lineFeeds);
+  from += 16;
+#endif
   const void* found = std::memchr(from, '\n', static_cast<std::size_t>(end - from));
   return found != nullptr ? static_cast<const char*>(found) : end;
-#endif
 }
 
 }  // namespace
