@@ -34,6 +34,7 @@ int reportFatalError(const FatalError& error, OutputStream& output, ByteSink& er
 // fits the output's room for it, whatever it holds.
 constexpr std::size_t kShortText = 4096;
 static_assert(roomToTranslateInPlace(kShortText) <= OutputStream::kRoomInPlace);
+static_assert(InputReader::kReadableAfterText >= kReadableAfterText);
 
 }  // namespace
 
@@ -54,7 +55,7 @@ int runDialogue(ByteSource& input, ByteSink& output, ByteSink& errors, bool outp
       // the text is checked whole before they go out.
       if (text.size() <= kShortText) {
         const std::span<char> room = out.roomInPlace();
-        if (const char* end = translateInPlace(text, InputReader::kReadableAfterText, room)) {
+        if (const char* end = translateInPlace(text, room)) {
           out.appendWrittenInPlace(static_cast<std::size_t>(end - room.data()));
           continue;
         }

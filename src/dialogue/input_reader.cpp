@@ -12,42 +12,49 @@
 namespace sl {
 namespace {
 
-// The first line feed in [from, end), or `end`; it may read up to 15 bytes
-// past `end`, which the buffer always has. Most expressions are a few bytes:
-// the first 16 are looked at without a call, and only a longer search goes
-// to memchr, which is faster over long lines.
-const char* findLineFeed(const char* from, const char* end) {
+// A bit for each line feed among the first 16 bytes from `from`, of which
+// `held` are data; it reads 16 bytes whatever `held` is, which the buffer
+// always has room for. Without SSE2 it finds none, and the search below
+// does the work.
+unsigned lineFeedsAhead(const char* from, std::size_t held) {
 #if defined(__SSE2__)
-  if (from == end) return end;
   const __m128i bytes = _mm_loadu_si128(reinterpret_cast<const __m128i*>(from));
-  auto lineFeeds =
+  const auto lineFeeds =
       static_cast<unsigned>(_mm_movemask_epi8(_mm_cmpeq_epi8(bytes, _mm_set1_epi8('\n'))));
-  if (end - from <= 16) {
-    // Bytes past `end` are whatever the buffer held: they are masked off
-    // before anything depends on them, and `end` stands after the rest.
-    const auto size = static_cast<unsigned>(end - from);
-    return from + __builtin_ctz((lineFeeds & ((1u << size) - 1)) | (1u << size));
-  }
-  if (lineFeeds != 0) return from + __builtin_ctz(lineFeeds);
-  from += 16;
+  // Bytes past the data are whatever the buffer held: masked off before
+  // anything depends on them.
+  return held < 16 ? lineFeeds & ((1u << held) - 1) : lineFeeds;
+#else
+  (void)from;
+  (void)held;
+  return 0;
 #endif
-  const void* found = std::memchr(from, '\n', static_cast<std::size_t>(end - from));
-  return found != nullptr ? static_cast<const char*>(found) : end;
 }
 
 }  // namespace
 
 std::string_view InputReader::readExpression() {
+  // Most expressions are one short line, with their ending pair held
+  // already: one look at the 16 bytes from the start finds it.
+  if (const unsigned lineFeeds = lineFeedsAhead(buffer_.data() + start_, buffer_.size() - start_);
+      (lineFeeds & ((lineFeeds & -lineFeeds) << 1)) != 0) {
+    const std::string_view expression(buffer_.data() + start_,
+                                      static_cast<std::size_t>(__builtin_ctz(lineFeeds)));
+    start_ += expression.size() + 2;
+    return expression;
+  }
   std::size_t scan = start_;
   for (;;) {
     if (scan == buffer_.size()) readMore(scan);
+    // The next line feed, found in one go.
     char* text = buffer_.data();
-    std::size_t at =
-        static_cast<std::size_t>(findLineFeed(text + scan, text + buffer_.size()) - text);
-    if (at == buffer_.size()) {
-      scan = at;
+    const auto* lineFeed =
+        static_cast<char*>(std::memchr(text + scan, '\n', buffer_.size() - scan));
+    if (lineFeed == nullptr) {
+      scan = buffer_.size();
       continue;
     }
+    std::size_t at = static_cast<std::size_t>(lineFeed - text);
     if (at + 1 == buffer_.size()) {
       readMore(at);
       text = buffer_.data();

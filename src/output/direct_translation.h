@@ -137,10 +137,11 @@ static_assert(holdsOnlyStarts(kStarts));
 
 // The staged output's buffer as the loop fills it: the cursor and the end of
 // the room are copied out of StagedOutput, so that, with every member inlined
-// and no address taken, the compiler keeps them in registers.
+// and no address taken, the compiler keeps them in registers. The staged
+// output itself is touched only to make room and at the end.
 class Cursor {
  public:
-  explicit Cursor(StagedOutput out) : out_(out) {
+  explicit Cursor(StagedOutput& out) : out_(out) {
     assert(out.capacity() >= kStepRoom);
     takeBack();
   }
@@ -163,12 +164,11 @@ class Cursor {
     at_ += fixed.size();
   }
   [[gnu::always_inline]] void put(FixedPieces group) { put(laidOut(group)); }
-  // The token from `start` to `end`, in the room made for it. A token that
-  // starts before `wideCopyEnd` has 16 bytes of text from its start.
-  [[gnu::always_inline]] void putToken(const char* start, const char* end,
-                                       const char* wideCopyEnd) {
+  // The token from `start` to `end`, in the room made for it. When `wide`,
+  // 16 bytes may be read from its start.
+  [[gnu::always_inline]] void putToken(const char* start, const char* end, bool wide) {
     const auto size = static_cast<std::size_t>(end - start);
-    if (size <= 16 && start < wideCopyEnd) {
+    if (size <= 16 && wide) {
       std::memcpy(at_, start, 16);
     } else if (size <= 16) {
       copyShort(at_, start, size);
@@ -186,10 +186,10 @@ class Cursor {
   }
   // A name and the blank after it; "then" and "else" are laid out as the
   // conditional's own.
-  [[gnu::always_inline]] void putName(const char* start, const char* end, const char* wideCopyEnd) {
+  [[gnu::always_inline]] void putName(const char* start, const char* end, bool wide) {
     const auto size = static_cast<std::size_t>(end - start);
     if (size != 4) {
-      putToken(start, end, wideCopyEnd);
+      putToken(start, end, wide);
       put(" ");
       return;
     }
@@ -197,28 +197,25 @@ class Cursor {
     // Any other name of four bytes has no prefix, and an empty view may
     // hold no address to copy from.
     if (!decoration.prefix.empty()) put(decoration.prefix);
-    putToken(start, end, wideCopyEnd);
+    putToken(start, end, wide);
     put(decoration.suffix);
   }
-  [[gnu::always_inline]] void putNumeral(const char* start, const char* end,
-                                         const char* wideCopyEnd) {
+  [[gnu::always_inline]] void putNumeral(const char* start, const char* end, bool wide) {
     put(FixedPieces::kNumeralOpen);
-    putToken(start, end, wideCopyEnd);
+    putToken(start, end, wide);
     put(FixedPieces::kNumeralClose);
   }
-  [[gnu::always_inline]] void putLiteral(const char* start, const char* end,
-                                         const char* wideCopyEnd) {
+  [[gnu::always_inline]] void putLiteral(const char* start, const char* end, bool wide) {
     put(FixedPieces::kLiteralOpen);
-    putToken(start, end, wideCopyEnd);
+    putToken(start, end, wide);
     put(FixedPieces::kClose);
   }
-  // Ends the translation with the closing piece and hands the staged output
-  // back, its cursor moved on.
-  StagedOutput finish() {
+  // Ends the translation with the closing piece, and moves the staged
+  // output's cursor on.
+  void finish() {
     makeStepRoom();
     put(kClosingPiece);
     out_.moveTo(at_);
-    return out_;
   }
 
  private:
@@ -228,7 +225,7 @@ class Cursor {
     lastStepStart_ = out_.limit() - kStepRoom;
   }
 
-  StagedOutput out_;
+  StagedOutput& out_;
   char* at_ = nullptr;
   // The last place where a step has its room: kept rather than the end of
   // the room, so that the check before every token is one comparison.
@@ -284,11 +281,11 @@ class Cursor {
 // engine would; a short token is copied as the 16 bytes from its start,
 // which may lie past the expression but never past what may be read. After a
 // failure `staged` may have handed on the output in front of it, and must
-// not be used again. A caller whose text is followed by `readableAfterText`
-// more bytes it may read lets short tokens near the text's end be copied
-// as 16 bytes too.
-inline void translateDirect(const TokenList& tokens, StagedOutput& staged,
-                            std::size_t readableAfterText = 0) {
+// not be used again. A caller whose text is followed by 16 more bytes that
+// may be read says so with kSlackAfterText: every short token is then copied
+// as 16 bytes.
+template <bool kSlackAfterText = false>
+inline void translateDirect(const TokenList& tokens, StagedOutput& staged) {
   using namespace direct_translation;
   if (tokens.isEmpty()) {
     staged.append(kClosingPiece);
@@ -296,10 +293,12 @@ inline void translateDirect(const TokenList& tokens, StagedOutput& staged,
   }
   const std::string_view text = tokens.rest();
   const char* const textEnd = text.data() + text.size();
-  // Where a token can no longer be copied as 16 bytes without reading past
-  // what may be read.
-  const std::size_t readable = text.size() + readableAfterText;
-  const char* const wideCopyEnd = readable >= 16 ? text.data() + readable - 15 : text.data();
+  // Whether a token starting at `token` can be copied as 16 bytes without
+  // reading past what may be read.
+  const char* const wideCopyEnd = text.size() >= 16 ? textEnd - 15 : text.data();
+  const auto wide = [wideCopyEnd](const char* token) {
+    return kSlackAfterText || token < wideCopyEnd;
+  };
   Cursor out(staged);
   std::uint8_t innermost = kClauses;
   std::size_t depth = 0;
@@ -312,7 +311,7 @@ inline void translateDirect(const TokenList& tokens, StagedOutput& staged,
   out.makeStepRoom();
   switch (first.kind) {
     case TokenKind::kIdentifier:
-      out.putName(first.start, first.end, wideCopyEnd);
+      out.putName(first.start, first.end, wide(first.start));
       if (const char* next = skipWhitespace(p, textEnd); next != textEnd && *next == '[') {
         out.put(FixedPieces::kOpen);
         open(kArguments, innermost, depth, outer);
@@ -320,10 +319,10 @@ inline void translateDirect(const TokenList& tokens, StagedOutput& staged,
       }
       break;
     case TokenKind::kNumber:
-      out.putNumeral(first.start, first.end, wideCopyEnd);
+      out.putNumeral(first.start, first.end, wide(first.start));
       break;
     case TokenKind::kQuoted:
-      out.putLiteral(first.start, first.end, wideCopyEnd);
+      out.putLiteral(first.start, first.end, wide(first.start));
       break;
     default:
       if (first.kind == TokenKind::kSpecial && first.firstByte == '(') {
@@ -334,14 +333,14 @@ inline void translateDirect(const TokenList& tokens, StagedOutput& staged,
         open(kClauses, innermost, depth, outer);
       } else {
         // A stray ")", "]", ";", "-" or "-->" stands for itself.
-        out.putToken(first.start, first.end, wideCopyEnd);
+        out.putToken(first.start, first.end, wide(first.start));
       }
       break;
   }
   if (depth == 0) {
     const ScannedToken following = scanToken(p, textEnd);
     if (following.kind == TokenKind::kFailure) raiseLexicalFailure(following.start, textEnd);
-    staged = out.finish();
+    out.finish();
     return;
   }
 
@@ -372,12 +371,12 @@ inline void translateDirect(const TokenList& tokens, StagedOutput& staged,
       case Start::kNumeral:
         p = token_scan::skipWhile(p + 1, textEnd, isDecimalDigit);
         beginElement();
-        out.putNumeral(token, p, wideCopyEnd);
+        out.putNumeral(token, p, wide(token));
         continue;
       case Start::kName:
         p = token_scan::endOfLettersOrDigits(p + 1, textEnd);
         beginElement();
-        out.putName(token, p, wideCopyEnd);
+        out.putName(token, p, wide(token));
         // The whitespace after the name is passed over once, here.
         p = skipWhitespace(p, textEnd);
         if (p != textEnd && *p == '[') {
@@ -389,7 +388,7 @@ inline void translateDirect(const TokenList& tokens, StagedOutput& staged,
       case Start::kLiteral:
         p = token_scan::endOfQuoted(p, textEnd);
         beginElement();
-        out.putLiteral(token, p, wideCopyEnd);
+        out.putLiteral(token, p, wide(token));
         continue;
       case Start::kHyphen:
         if (token_scan::isArrowAt(p, textEnd)) {
@@ -419,7 +418,7 @@ inline void translateDirect(const TokenList& tokens, StagedOutput& staged,
         if (innermost == kList || innermost == kListWithElement) {
           out.put(FixedPieces::kListClose);
           if (close(innermost, depth, outer)) continue;
-          staged = out.finish();
+          out.finish();
           return;
         }
         break;
@@ -428,7 +427,7 @@ inline void translateDirect(const TokenList& tokens, StagedOutput& staged,
         if (innermost == kClauses || innermost == kArguments) {
           if (innermost == kArguments) out.put(FixedPieces::kClose);
           if (close(innermost, depth, outer)) continue;
-          staged = out.finish();
+          out.finish();
           return;
         }
         break;
@@ -450,7 +449,7 @@ inline void translateDirect(const TokenList& tokens, StagedOutput& staged,
     }
     // A stray ")", "]", ";", "-" or "-->" stands for itself.
     beginElement();
-    out.putToken(token, p, wideCopyEnd);
+    out.putToken(token, p, wide(token));
   }
 }
 

@@ -38,14 +38,14 @@ class CheckedWrite {
 
 }  // namespace
 
-char* translateInPlace(std::string_view text, std::size_t readableAfterText, std::span<char> room) {
+[[gnu::flatten]] char* translateInPlace(std::string_view text, std::span<char> room) {
   // Thrown only when room runs out, which the caller's sizing rules out.
   struct Outgrown {};
   const auto outgrow = [](std::string_view) { throw Outgrown{}; };
   const StagedOutput::Write write = outgrow;
   StagedOutput staged(room, write);
   try {
-    translateDirect(tokenize(text), staged, readableAfterText);
+    translateDirect<true>(tokenize(text), staged);
   } catch (const Outgrown&) {
     return nullptr;
   }

@@ -13,9 +13,10 @@ namespace sl {
 // does not fit there with 64 bytes to spare; then nothing in `room` is the
 // translation, and the text is to go the streaming way. A text that fails
 // raises its FatalError, as the streaming translation would, having handed
-// nothing on. The `readableAfterText` bytes after the text may be read, and
-// short tokens near its end are then copied whole in one go.
-char* translateInPlace(std::string_view text, std::size_t readableAfterText, std::span<char> room);
+// nothing on. The kReadableAfterText bytes after the text must be readable:
+// every short token is copied as 16 bytes, whatever follows it.
+char* translateInPlace(std::string_view text, std::span<char> room);
+inline constexpr std::size_t kReadableAfterText = 16;
 
 // A text of `size` bytes translates to at most 12 bytes for each of its
 // bytes and the closing line feeds (a ";" between clauses is the most:
