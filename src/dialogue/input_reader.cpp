@@ -5,44 +5,9 @@
 
 #include "dialogue/io_failure.h"
 
-#if defined(__SSE2__)
-#include <emmintrin.h>
-#endif
-
 namespace sl {
-namespace {
 
-// A bit for each line feed among the first 16 bytes from `from`, of which
-// `held` are data; it reads 16 bytes whatever `held` is, which the buffer
-// always has room for. Without SSE2 it finds none, and the search below
-// does the work.
-unsigned lineFeedsAhead(const char* from, std::size_t held) {
-#if defined(__SSE2__)
-  const __m128i bytes = _mm_loadu_si128(reinterpret_cast<const __m128i*>(from));
-  const auto lineFeeds =
-      static_cast<unsigned>(_mm_movemask_epi8(_mm_cmpeq_epi8(bytes, _mm_set1_epi8('\n'))));
-  // Bytes past the data are whatever the buffer held: masked off before
-  // anything depends on them.
-  return held < 16 ? lineFeeds & ((1u << held) - 1) : lineFeeds;
-#else
-  (void)from;
-  (void)held;
-  return 0;
-#endif
-}
-
-}  // namespace
-
-std::string_view InputReader::readExpression() {
-  // Most expressions are one short line, with their ending pair held
-  // already: one look at the 16 bytes from the start finds it.
-  if (const unsigned lineFeeds = lineFeedsAhead(buffer_.data() + start_, buffer_.size() - start_);
-      (lineFeeds & ((lineFeeds & -lineFeeds) << 1)) != 0) {
-    const std::string_view expression(buffer_.data() + start_,
-                                      static_cast<std::size_t>(__builtin_ctz(lineFeeds)));
-    start_ += expression.size() + 2;
-    return expression;
-  }
+std::string_view InputReader::readExpressionSearching() {
   std::size_t scan = start_;
   for (;;) {
     if (scan == buffer_.size()) readMore(scan);

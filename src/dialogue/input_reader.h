@@ -3,6 +3,10 @@
 #include <cstddef>
 #include <string_view>
 
+#if defined(__SSE2__)
+#include <emmintrin.h>
+#endif
+
 #include "common/growable_bytes.h"
 #include "dialogue/byte_streams.h"
 
@@ -26,11 +30,41 @@ class InputReader {
   // text is held here and stays valid until the next call, and the
   // kReadableAfterText bytes after it may be read too (they hold nothing
   // meaningful).
-  std::string_view readExpression();
+  std::string_view readExpression() {
+    // Most expressions are one short line, with their ending pair held
+    // already: one look at the 16 bytes from the start finds it, inline.
+    const unsigned lineFeeds = lineFeedsAhead(buffer_.data() + start_, buffer_.size() - start_);
+    if ((lineFeeds & ((lineFeeds & -lineFeeds) << 1)) == 0) return readExpressionSearching();
+    const std::string_view expression(buffer_.data() + start_,
+                                      static_cast<std::size_t>(__builtin_ctz(lineFeeds)));
+    start_ += expression.size() + 2;
+    return expression;
+  }
 
   static constexpr std::size_t kReadableAfterText = 16;
 
  private:
+  // A bit for each line feed among the first 16 bytes from `from`, of which
+  // `held` are data; it reads 16 bytes whatever `held` is, which the buffer
+  // always has room for. Without SSE2 it finds none, and the search does
+  // the work.
+  static unsigned lineFeedsAhead(const char* from, std::size_t held) {
+#if defined(__SSE2__)
+    const __m128i bytes = _mm_loadu_si128(reinterpret_cast<const __m128i*>(from));
+    const auto lineFeeds =
+        static_cast<unsigned>(_mm_movemask_epi8(_mm_cmpeq_epi8(bytes, _mm_set1_epi8('\n'))));
+    // Bytes past the data are whatever the buffer held: masked off before
+    // anything depends on them.
+    return held < 16 ? lineFeeds & ((1u << held) - 1) : lineFeeds;
+#else
+    (void)from;
+    (void)held;
+    return 0;
+#endif
+  }
+  // readExpression() where the text is longer, spans lines, or is not all
+  // held yet: the line feeds are searched for one by one.
+  std::string_view readExpressionSearching();
   // Reads more input after what the buffer holds, first dropping what the
   // expressions before this one used; `scan` is moved with the bytes.
   // Raises FatalError at the end of the input.
