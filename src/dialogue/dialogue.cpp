@@ -30,10 +30,9 @@ int reportFatalError(const FatalError& error, OutputStream& output, ByteSink& er
   return 1;
 }
 
-// Texts up to this long are translated in place: their translation surely
-// fits the output's room for it, whatever it holds.
-constexpr std::size_t kShortText = 4096;
-static_assert(roomToTranslateInPlace(kShortText) <= OutputStream::kRoomInPlace);
+// A text short enough to be translated in place surely fits the output's
+// room for it, whatever that holds.
+static_assert(roomToTranslateInPlace(kLongestTextInPlace) <= OutputStream::kRoomInPlace);
 static_assert(InputReader::kReadableAfterText >= kReadableAfterText);
 
 }  // namespace
@@ -45,22 +44,24 @@ int runDialogue(ByteSource& input, ByteSink& output, ByteSink& errors, bool outp
     // Inside the try: on running out of memory, the expression text it holds
     // is freed before the failure is reported.
     InputReader reader(input);
+    out.append(kPrompt);
     for (;;) {
-      out.append(kPrompt);
       const std::string_view text = reader.readExpression();
       if (text.empty()) break;
       // Nothing of a failing expression is written. A short one is translated
-      // straight into the output's buffer and taken in once it got through;
-      // a long one's translation is held until its first 64 KB are due, and
-      // the text is checked whole before they go out.
-      if (text.size() <= kShortText) {
+      // straight into the output's buffer and taken in, with the next
+      // prompt, once it got through; a long one's translation is held until
+      // its first 64 KB are due, and the text is checked whole before they
+      // go out.
+      if (text.size() <= kLongestTextInPlace) {
         const std::span<char> room = out.roomInPlace();
         if (const char* end = translateInPlace(text, room)) {
-          out.appendWrittenInPlace(static_cast<std::size_t>(end - room.data()));
+          out.appendWrittenInPlaceThen(static_cast<std::size_t>(end - room.data()), kPrompt);
           continue;
         }
       }
       translateInChunks(text, [&out](std::string_view chunk) { out.append(chunk); });
+      out.append(kPrompt);
     }
     out.flush();
   } catch (const FatalError& error) {

@@ -50,6 +50,16 @@ class OutputStream {
     }
     takeInAndWrite(size);
   }
+  // The same as appendWrittenInPlace(size) and then append(next), in one
+  // step where that sends at most one block: then the two send the same.
+  void appendWrittenInPlaceThen(std::size_t size, std::string_view next) {
+    if (buffering_ == Buffering::kBlock && used_ + size + next.size() < 2 * kBlockSize) {
+      std::memcpy(buffer_.data() + used_ + size, next.data(), next.size());
+      return appendWrittenInPlace(size + next.size());
+    }
+    appendWrittenInPlace(size);
+    append(next);
+  }
 
  private:
   void appendAndWrite(std::string_view data);

@@ -5,6 +5,7 @@
 #include <cstddef>
 #include <cstdint>
 #include <cstring>
+#include <span>
 #include <string_view>
 
 #include "common/growable_bytes.h"
@@ -135,29 +136,78 @@ constexpr bool holdsOnlyStarts(const std::array<Start, 256>& starts) {
 }
 static_assert(holdsOnlyStarts(kStarts));
 
-// The staged output's buffer as the loop fills it: the cursor and the end of
-// the room are copied out of StagedOutput, so that, with every member inlined
-// and no address taken, the compiler keeps them in registers. The staged
-// output itself is touched only to make room and at the end.
+// Where the loop's output goes. Each kind of room says where its free
+// bytes begin and end, and what happens when they run out.
+//
+// The staged output's buffer, handed on whenever it fills.
+class StagedRoom {
+ public:
+  explicit StagedRoom(StagedOutput& out) : out_(out) { assert(out.capacity() >= kStepRoom); }
+  char* cursor() const { return out_.cursor(); }
+  const char* limit() const { return out_.limit(); }
+  // Hands on what is held when fewer than `size` bytes are free after `at`;
+  // returns where the next byte goes.
+  char* makeRoom(char* at, std::size_t size) {
+    out_.moveTo(at);
+    out_.makeRoom(size);
+    return out_.cursor();
+  }
+  // Whether a token of `size` bytes fits the buffer with a step's room.
+  bool fits(std::size_t size) const { return size + kStepRoom <= out_.capacity(); }
+  // A token too long for the buffer, handed on whole.
+  char* appendWhole(char* at, std::string_view token) {
+    out_.moveTo(at);
+    out_.append(token);
+    return out_.cursor();
+  }
+  void finish(char* at) { out_.moveTo(at); }
+
+ private:
+  StagedOutput& out_;
+};
+
+// The translation ends with this when a FixedRoom runs out.
+struct RoomRunOut {};
+
+// A buffer that the whole translation must fit: nothing is handed on, and
+// running out of it raises RoomRunOut. Nothing on its way calls out of the
+// loop, so the compiler is free with every register.
+class FixedRoom {
+ public:
+  explicit FixedRoom(std::span<char> room) : at_(room.data()), limit_(room.data() + room.size()) {
+    assert(room.size() >= kStepRoom);
+  }
+  char* cursor() const { return at_; }
+  const char* limit() const { return limit_; }
+  [[noreturn, gnu::noinline, gnu::cold]] char* makeRoom(char*, std::size_t) { throw RoomRunOut{}; }
+  // Any token fits, or makeRoom raises.
+  bool fits(std::size_t) const { return true; }
+  [[noreturn]] char* appendWhole(char* at, std::string_view) { makeRoom(at, 0); }
+  void finish(char* at) { at_ = at; }
+
+ private:
+  char* at_;
+  const char* limit_;
+};
+
+// The room as the loop fills it: the cursor and the last place a step may
+// start are the loop's own, so that, with every member inlined and no
+// address taken, the compiler keeps them in registers. The room itself is
+// touched only when it runs short and at the end.
+template <typename Room>
 class Cursor {
  public:
-  explicit Cursor(StagedOutput& out) : out_(out) {
-    assert(out.capacity() >= kStepRoom);
-    takeBack();
-  }
+  explicit Cursor(Room& room)
+      : room_(room), at_(room.cursor()), lastStepStart_(room.limit() - kStepRoom) {}
 
   // Room for a step, the check made before every token.
   [[gnu::always_inline]] void makeStepRoom() {
     if (at_ <= lastStepStart_) return;
-    out_.moveTo(at_);
-    out_.makeRoom(kStepRoom);
-    takeBack();
+    at_ = room_.makeRoom(at_, kStepRoom);
   }
   [[gnu::always_inline]] void makeRoom(std::size_t size) {
     if (static_cast<std::size_t>(lastStepStart_ + kStepRoom - at_) >= size) return;
-    out_.moveTo(at_);
-    out_.makeRoom(size);
-    takeBack();
+    at_ = room_.makeRoom(at_, size);
   }
   [[gnu::always_inline]] void put(std::string_view fixed) {
     std::memcpy(at_, fixed.data(), fixed.size());
@@ -172,13 +222,11 @@ class Cursor {
       std::memcpy(at_, start, 16);
     } else if (size <= 16) {
       copyShort(at_, start, size);
-    } else if (size + kStepRoom <= out_.capacity()) {
+    } else if (room_.fits(size)) {
       makeRoom(size + kStepRoom);
       std::memcpy(at_, start, size);
     } else {
-      out_.moveTo(at_);
-      out_.append({start, size});
-      takeBack();
+      at_ = room_.appendWhole(at_, {start, size});
       makeStepRoom();
       return;
     }
@@ -210,50 +258,49 @@ class Cursor {
     putToken(start, end, wide);
     put(FixedPieces::kClose);
   }
-  // Ends the translation with the closing piece, and moves the staged
-  // output's cursor on.
+  // Ends the translation with the closing piece, and leaves the room's
+  // cursor after it.
   void finish() {
     makeStepRoom();
     put(kClosingPiece);
-    out_.moveTo(at_);
+    room_.finish(at_);
   }
 
  private:
-  // The cursor after the staged output has moved it.
-  void takeBack() {
-    at_ = out_.cursor();
-    lastStepStart_ = out_.limit() - kStepRoom;
-  }
-
-  StagedOutput& out_;
-  char* at_ = nullptr;
+  Room& room_;
+  char* at_;
   // The last place where a step has its room: kept rather than the end of
   // the room, so that the check before every token is one comparison.
-  const char* lastStepStart_ = nullptr;
+  const char* const lastStepStart_;
 };
 
 // The innermost open bracket's frame and the depth are the loop's own
 // variables; the frames of the outer ones are kept in `outer`.
+template <typename Frames>
 [[gnu::always_inline]] inline void open(std::uint8_t kind, std::uint8_t& innermost,
-                                        std::size_t& depth, GrowableBytes& outer) {
+                                        std::size_t& depth, Frames& outer) {
   if (depth != 0) outer.push_back(static_cast<char>(innermost));
   innermost = kind;
   ++depth;
 }
 // Whether a bracket is still open after this one closes.
+template <typename Frames>
 [[gnu::always_inline]] inline bool close(std::uint8_t& innermost, std::size_t& depth,
-                                         GrowableBytes& outer) {
+                                         Frames& outer) {
   if (--depth == 0) return false;
   innermost = static_cast<std::uint8_t>(outer.back());
   outer.pop_back();
   return true;
 }
 
-// Out of the loop, and taking the tokens by reference, so that the loop
-// passes nothing on the stack and keeps every register for its own values.
-[[noreturn, gnu::noinline, gnu::cold]] inline void raiseUnclosed(const TokenList& tokens,
+// Out of the loop, and taking the text from its first token rather than the
+// tokens, so that the loop passes nothing on the stack and keeps no copy of
+// the tokens in memory: they are scanned again here, as they were.
+[[noreturn, gnu::noinline, gnu::cold]] inline void raiseUnclosed(const char* text,
+                                                                 const char* textEnd,
                                                                  std::size_t depth) {
-  throw unclosedBracketError(nullptr, tokens, depth);
+  throw unclosedBracketError(nullptr, tokenize({text, static_cast<std::size_t>(textEnd - text)}),
+                             depth);
 }
 
 // Where the whitespace from `p` ends.
@@ -284,11 +331,16 @@ class Cursor {
 // not be used again. A caller whose text is followed by 16 more bytes that
 // may be read says so with kSlackAfterText: every short token is then copied
 // as 16 bytes.
-template <bool kSlackAfterText = false>
-inline void translateDirect(const TokenList& tokens, StagedOutput& staged) {
+//
+// The loop itself writes into any kind of room (above), and keeps the
+// frames of the outer brackets in `outer`: a GrowableBytes, or anything with
+// its push_back(), back() and pop_back() that holds as many as can be open.
+template <bool kSlackAfterText, typename Room, typename Frames>
+void translateInto(const TokenList& tokens, Room& room, Frames& outer) {
   using namespace direct_translation;
+  Cursor<Room> out(room);
   if (tokens.isEmpty()) {
-    staged.append(kClosingPiece);
+    out.finish();
     return;
   }
   const std::string_view text = tokens.rest();
@@ -299,10 +351,8 @@ inline void translateDirect(const TokenList& tokens, StagedOutput& staged) {
   const auto wide = [wideCopyEnd](const char* token) {
     return kSlackAfterText || token < wideCopyEnd;
   };
-  Cursor out(staged);
   std::uint8_t innermost = kClauses;
   std::size_t depth = 0;
-  GrowableBytes outer;
 
   // The first token, already scanned: it opens a bracketed form, or it is
   // the whole expression, and then the position after it is asked about.
@@ -362,7 +412,7 @@ inline void translateDirect(const TokenList& tokens, StagedOutput& staged) {
     out.makeStepRoom();
     Start start = Start::kWhitespace;
     for (;; ++p) {
-      if (p == textEnd) raiseUnclosed(tokens, depth);
+      if (p == textEnd) raiseUnclosed(text.data(), textEnd, depth);
       start = kStarts[token_scan::byteAt(p)];
       if (start != Start::kWhitespace) break;
     }
@@ -451,6 +501,13 @@ inline void translateDirect(const TokenList& tokens, StagedOutput& staged) {
     beginElement();
     out.putToken(token, p, wide(token));
   }
+}
+
+template <bool kSlackAfterText = false>
+inline void translateDirect(const TokenList& tokens, StagedOutput& staged) {
+  direct_translation::StagedRoom room(staged);
+  GrowableBytes outer;
+  translateInto<kSlackAfterText>(tokens, room, outer);
 }
 
 }  // namespace sl

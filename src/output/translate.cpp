@@ -1,6 +1,7 @@
 // The library's entry points (include/sltranslate/translate.h).
 
 #include <array>
+#include <cassert>
 #include <functional>
 #include <string>
 
@@ -36,20 +37,38 @@ class CheckedWrite {
   bool checked_ = false;
 };
 
+// The frames of the brackets open around the innermost one, for a text
+// translated in place: each bracket takes at least a byte of the text, so
+// no more can be open than it has bytes, and no check is needed.
+class OuterFrames {
+ public:
+  void push_back(char frame) {
+    assert(size_ < frames_.size());
+    frames_[size_++] = frame;
+  }
+  char back() const { return frames_[size_ - 1]; }
+  void pop_back() { --size_; }
+
+ private:
+  // Left uninitialised: only frames pushed are ever read.
+  std::array<char, kLongestTextInPlace> frames_;
+  std::size_t size_ = 0;
+};
+
 }  // namespace
 
-[[gnu::flatten]] char* translateInPlace(std::string_view text, std::span<char> room) {
-  // Thrown only when room runs out, which the caller's sizing rules out.
-  struct Outgrown {};
-  const auto outgrow = [](std::string_view) { throw Outgrown{}; };
-  const StagedOutput::Write write = outgrow;
-  StagedOutput staged(room, write);
-  try {
-    translateDirect<true>(tokenize(text), staged);
-  } catch (const Outgrown&) {
+char* translateInPlace(std::string_view text, std::span<char> room) {
+  if (text.size() > kLongestTextInPlace || room.size() < direct_translation::kStepRoom) {
     return nullptr;
   }
-  return staged.cursor();
+  direct_translation::FixedRoom fixed(room);
+  OuterFrames outer;
+  try {
+    translateInto<true>(tokenize(text), fixed, outer);
+  } catch (const direct_translation::RoomRunOut&) {
+    return nullptr;
+  }
+  return fixed.cursor();
 }
 
 void translateInChunks(std::string_view text, FunctionRef<void(std::string_view)> write) {

@@ -9,14 +9,16 @@ namespace sl {
 // The translation of a short text, written straight into the caller's
 // buffer rather than handed on in chunks: for the console dialogue, whose
 // expressions are mostly a few bytes, so that one costs no more than its
-// tokens. Returns where the translation ends in `room`, or nullptr when it
-// does not fit there with 64 bytes to spare; then nothing in `room` is the
-// translation, and the text is to go the streaming way. A text that fails
+// tokens. Returns where the translation ends in `room`, or nullptr when the
+// text is longer than kLongestTextInPlace or its translation does not fit
+// there with 64 bytes to spare; then nothing in `room` is the translation,
+// and the text is to go the streaming way. A text that fails
 // raises its FatalError, as the streaming translation would, having handed
 // nothing on. The kReadableAfterText bytes after the text must be readable:
 // every short token is copied as 16 bytes, whatever follows it.
 char* translateInPlace(std::string_view text, std::span<char> room);
 inline constexpr std::size_t kReadableAfterText = 16;
+inline constexpr std::size_t kLongestTextInPlace = 4096;
 
 // A text of `size` bytes translates to at most 12 bytes for each of its
 // bytes and the closing line feeds (a ";" between clauses is the most:
