@@ -53,12 +53,10 @@ int runDialogue(ByteSource& input, ByteSink& output, ByteSink& errors, bool outp
       // prompt, once it got through; a long one's translation is held until
       // its first 64 KB are due, and the text is checked whole before they
       // go out.
-      if (text.size() <= kLongestTextInPlace) {
-        const std::span<char> room = out.roomInPlace();
-        if (const char* end = translateInPlace(text, room)) {
-          out.appendWrittenInPlaceThen(static_cast<std::size_t>(end - room.data()), kPrompt);
-          continue;
-        }
+      const std::span<char> room = out.roomInPlace();
+      if (const char* end = translateInPlace(text, room)) {
+        out.appendWrittenInPlaceThen(static_cast<std::size_t>(end - room.data()), kPrompt);
+        continue;
       }
       translateInChunks(text, [&out](std::string_view chunk) { out.append(chunk); });
       out.append(kPrompt);

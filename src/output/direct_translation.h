@@ -81,6 +81,8 @@ enum class Start : std::uint8_t {
   kBracketOpen,
   kBracketClose,
   kSemicolon,
+  // Whitespace too, but told apart: it is what stands after a padded text.
+  kLineFeed,
   kFailure,
 };
 
@@ -89,7 +91,9 @@ constexpr std::array<Start, 256> makeStarts() {
   for (int c = 0; c < 256; ++c) {
     const auto byte = static_cast<unsigned char>(c);
     Start start = Start::kFailure;
-    if (isWhitespace(byte)) {
+    if (byte == '\n') {
+      start = Start::kLineFeed;
+    } else if (isWhitespace(byte)) {
       start = Start::kWhitespace;
     } else if (isDecimalDigit(byte)) {
       start = Start::kNumeral;
@@ -308,6 +312,44 @@ template <typename Frames>
   return token_scan::skipWhile(p, textEnd, isWhitespace);
 }
 
+// Where the whitespace after a name ends, and whether a "[" stands there.
+// In a padded text blanks are passed over with no test of the text's end:
+// the line feed there stops them, and is no "["; a line feed inside the
+// text goes on the plain way.
+template <bool kPadded>
+[[gnu::always_inline]] inline const char* endOfWhitespace(const char* p, const char* textEnd) {
+  if constexpr (kPadded) {
+    while (kStarts[token_scan::byteAt(p)] == Start::kWhitespace) ++p;
+    if (*p != '\n' || p == textEnd) return p;
+  }
+  return skipWhitespace(p, textEnd);
+}
+template <bool kPadded>
+[[gnu::always_inline]] inline bool isBracketAt(const char* p, const char* textEnd) {
+  return (kPadded || p != textEnd) && *p == '[';
+}
+
+// Where the numeral or the name whose second byte is at `p` ends. In a
+// padded text the line feed after it ends either, so their first bytes are
+// tested with no test of the text's end.
+template <bool kPadded>
+[[gnu::always_inline]] inline const char* endOfNumeral(const char* p, const char* textEnd) {
+  if constexpr (kPadded) {
+    while (isDecimalDigit(token_scan::byteAt(p))) ++p;
+    return p;
+  }
+  return token_scan::skipWhile(p, textEnd, isDecimalDigit);
+}
+template <bool kPadded>
+[[gnu::always_inline]] inline const char* endOfName(const char* p, const char* textEnd) {
+  if constexpr (kPadded) {
+    for (int i = 0; i < 8; ++i, ++p) {
+      if (!isLetterOrDigit(token_scan::byteAt(p))) return p;
+    }
+  }
+  return token_scan::endOfLettersOrDigits(p, textEnd);
+}
+
 }  // namespace direct_translation
 
 // The road of one expression (output/translate_text.h) taken in one loop:
@@ -328,14 +370,17 @@ template <typename Frames>
 // engine would; a short token is copied as the 16 bytes from its start,
 // which may lie past the expression but never past what may be read. After a
 // failure `staged` may have handed on the output in front of it, and must
-// not be used again. A caller whose text is followed by 16 more bytes that
-// may be read says so with kSlackAfterText: every short token is then copied
-// as 16 bytes.
+// not be used again.
+//
+// A caller whose text is padded says so with kPadded: the text is followed
+// by a line feed, and 16 bytes in all after it may be read. Every short token
+// is then copied as 16 bytes, and the text's end needs no test of its own
+// before each token: the line feed there is told apart from the others.
 //
 // The loop itself writes into any kind of room (above), and keeps the
 // frames of the outer brackets in `outer`: a GrowableBytes, or anything with
 // its push_back(), back() and pop_back() that holds as many as can be open.
-template <bool kSlackAfterText, typename Room, typename Frames>
+template <bool kPadded, typename Room, typename Frames>
 void translateInto(const TokenList& tokens, Room& room, Frames& outer) {
   using namespace direct_translation;
   Cursor<Room> out(room);
@@ -348,9 +393,7 @@ void translateInto(const TokenList& tokens, Room& room, Frames& outer) {
   // Whether a token starting at `token` can be copied as 16 bytes without
   // reading past what may be read.
   const char* const wideCopyEnd = text.size() >= 16 ? textEnd - 15 : text.data();
-  const auto wide = [wideCopyEnd](const char* token) {
-    return kSlackAfterText || token < wideCopyEnd;
-  };
+  const auto wide = [wideCopyEnd](const char* token) { return kPadded || token < wideCopyEnd; };
   std::uint8_t innermost = kClauses;
   std::size_t depth = 0;
 
@@ -362,7 +405,8 @@ void translateInto(const TokenList& tokens, Room& room, Frames& outer) {
   switch (first.kind) {
     case TokenKind::kIdentifier:
       out.putName(first.start, first.end, wide(first.start));
-      if (const char* next = skipWhitespace(p, textEnd); next != textEnd && *next == '[') {
+      if (const char* next = endOfWhitespace<kPadded>(p, textEnd);
+          isBracketAt<kPadded>(next, textEnd)) {
         out.put(FixedPieces::kOpen);
         open(kArguments, innermost, depth, outer);
         p = next + 1;
@@ -412,24 +456,24 @@ void translateInto(const TokenList& tokens, Room& room, Frames& outer) {
     out.makeStepRoom();
     Start start = Start::kWhitespace;
     for (;; ++p) {
-      if (p == textEnd) raiseUnclosed(text.data(), textEnd, depth);
+      if (!kPadded && p == textEnd) raiseUnclosed(text.data(), textEnd, depth);
       start = kStarts[token_scan::byteAt(p)];
       if (start != Start::kWhitespace) break;
     }
     const char* const token = p;
     switch (start) {
       case Start::kNumeral:
-        p = token_scan::skipWhile(p + 1, textEnd, isDecimalDigit);
+        p = endOfNumeral<kPadded>(p + 1, textEnd);
         beginElement();
         out.putNumeral(token, p, wide(token));
         continue;
       case Start::kName:
-        p = token_scan::endOfLettersOrDigits(p + 1, textEnd);
+        p = endOfName<kPadded>(p + 1, textEnd);
         beginElement();
         out.putName(token, p, wide(token));
         // The whitespace after the name is passed over once, here.
-        p = skipWhitespace(p, textEnd);
-        if (p != textEnd && *p == '[') {
+        p = endOfWhitespace<kPadded>(p, textEnd);
+        if (isBracketAt<kPadded>(p, textEnd)) {
           out.put(FixedPieces::kOpen);
           open(kArguments, innermost, depth, outer);
           ++p;
@@ -492,6 +536,10 @@ void translateInto(const TokenList& tokens, Room& room, Frames& outer) {
           continue;
         }
         break;
+      case Start::kLineFeed:
+        if (kPadded && p == textEnd) raiseUnclosed(text.data(), textEnd, depth);
+        ++p;
+        continue;
       case Start::kFailure:
         raiseLexicalFailure(p, textEnd);
       default:  // whitespace, passed over above; the table holds nothing else
@@ -503,11 +551,10 @@ void translateInto(const TokenList& tokens, Room& room, Frames& outer) {
   }
 }
 
-template <bool kSlackAfterText = false>
 inline void translateDirect(const TokenList& tokens, StagedOutput& staged) {
   direct_translation::StagedRoom room(staged);
   GrowableBytes outer;
-  translateInto<kSlackAfterText>(tokens, room, outer);
+  translateInto<false>(tokens, room, outer);
 }
 
 }  // namespace sl

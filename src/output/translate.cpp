@@ -58,7 +58,10 @@ class OuterFrames {
 }  // namespace
 
 char* translateInPlace(std::string_view text, std::span<char> room) {
-  if (text.size() > kLongestTextInPlace || room.size() < direct_translation::kStepRoom) {
+  // The line feed after the text is checked once here, rather than the
+  // text's end before every token.
+  if (text.size() > kLongestTextInPlace || room.size() < direct_translation::kStepRoom ||
+      text.data()[text.size()] != '\n') {
     return nullptr;
   }
   direct_translation::FixedRoom fixed(room);

@@ -15,7 +15,9 @@ namespace sl {
 // and the text is to go the streaming way. A text that fails
 // raises its FatalError, as the streaming translation would, having handed
 // nothing on. The kReadableAfterText bytes after the text must be readable:
-// every short token is copied as 16 bytes, whatever follows it.
+// every short token is copied as 16 bytes, whatever follows it. The first of
+// them is a line feed, as it is after a text from the console's reader;
+// where it is not, the text takes the streaming way.
 char* translateInPlace(std::string_view text, std::span<char> room);
 inline constexpr std::size_t kReadableAfterText = 16;
 inline constexpr std::size_t kLongestTextInPlace = 4096;
