@@ -53,9 +53,19 @@ class OutputStream {
   // The same as appendWrittenInPlace(size) and then append(next), in one
   // step where that sends at most one block: then the two send the same.
   void appendWrittenInPlaceThen(std::size_t size, std::string_view next) {
-    if (buffering_ == Buffering::kBlock && used_ + size + next.size() < 2 * kBlockSize) {
-      std::memcpy(buffer_.data() + used_ + size, next.data(), next.size());
-      return appendWrittenInPlace(size + next.size());
+    if (buffering_ == Buffering::kBlock && !failed_) {
+      // Read before the copy, which could change them for all the compiler
+      // knows.
+      const std::size_t used = used_;
+      const std::size_t after = used + size + next.size();
+      if (after < 2 * kBlockSize) {
+        std::memcpy(buffer_.data() + used + size, next.data(), next.size());
+        if (after < kBlockSize) {
+          used_ = after;
+          return;
+        }
+        return takeInAndWrite(size + next.size());
+      }
     }
     appendWrittenInPlace(size);
     append(next);
