@@ -6,6 +6,7 @@
 
 #include "common/fatal_error.h"
 #include "lexer/token_list.h"
+#include "output/translate_in_place.h"
 #include "output/translate_text.h"
 #include "reference_translator.h"
 #include "sltranslate/translate.h"
@@ -60,6 +61,22 @@ inline std::string pieceRoadOutcome(std::string_view text) {
     std::string out;
     translateTextInto<std::string&>(tokenize(text), out);
     return out;
+  } catch (const FatalError& e) {
+    return "!" + e.message();
+  }
+}
+
+// The translation in place that the dialogue takes for short texts, of the
+// text padded as the console's reader leaves it, in the room the dialogue
+// makes for it; "!" + the FatalError's message, or "declined".
+inline std::string inPlaceOutcome(std::string_view text) {
+  std::string padded(text);
+  padded += "\n" + std::string(kReadableAfterText - 1, 'x');
+  std::string room(roomToTranslateInPlace(text.size()), '\0');
+  try {
+    const char* end = translateInPlace({padded.data(), text.size()}, room);
+    if (end == nullptr) return "declined";
+    return room.substr(0, static_cast<std::size_t>(end - room.data()));
   } catch (const FatalError& e) {
     return "!" + e.message();
   }
@@ -141,6 +158,12 @@ inline std::string translationViolation(std::string_view text) {
   if (std::string v = checkOutcomeForm(text, outcome); !v.empty()) return v;
   if (translationOutcome(text) != outcome) return "two translations of the same text differ";
   if (pieceRoadOutcome(text) != outcome) return "the library and the piece road disagree";
+  if (text.size() <= kLongestTextInPlace) {
+    if (inPlaceOutcome(text) != outcome) return "the translation in place disagrees";
+    if (!startsWith(outcome, "!") && outcome.size() > 12 * text.size() + 2) {
+      return "a translation outgrew its room in place";
+    }
+  }
   if (checkPassOutcome(text) != (startsWith(outcome, "!") ? outcome : "")) {
     return "the check pass and the translation disagree";
   }

@@ -10,9 +10,9 @@ namespace sl {
 // buffer rather than handed on in chunks: for the console dialogue, whose
 // expressions are mostly a few bytes, so that one costs no more than its
 // tokens. Returns where the translation ends in `room`, or nullptr when the
-// text is longer than kLongestTextInPlace or its translation does not fit
-// there with 64 bytes to spare; then nothing in `room` is the translation,
-// and the text is to go the streaming way. A text that fails
+// text is longer than kLongestTextInPlace or its translation may not fit
+// there (one that leaves 64 bytes to spare always does); then nothing in
+// `room` is the translation, and the text is to go the streaming way. A text that fails
 // raises its FatalError, as the streaming translation would, having handed
 // nothing on. The kReadableAfterText bytes after the text must be readable:
 // every short token is copied as 16 bytes, whatever follows it. The first of

@@ -49,6 +49,23 @@ inline DialogueCase longTokensCase() {
           kP + "f (" + name + " ,(SYM " + literal + "))\n\n" + kP, "", 0};
 }
 
+// Short expressions, translated straight into the output's buffer, around
+// texts at the longest length that is translated so (4096 bytes) and past
+// it, which are streamed: both ways hand on the same bytes.
+inline DialogueCase shortAndLongCase() {
+  const std::string shortText = "f[x; 2]\n\n";
+  const std::string shortOutput = "f (x ,(NUM \"2\"))\n\n" + kP;
+  std::string input = shortText;
+  std::string output = kP + shortOutput;
+  for (const std::size_t size : {4095u, 4096u, 4097u, 4098u}) {
+    const std::string name = "n" + countingText(size - 3);
+    input += "(" + name + ")\n\n" + shortText;
+    output += "(LST [" + name + " ])\n\n" + kP + shortOutput;
+  }
+  input += "\n\n";
+  return {"ShortAndLongExpressions", input, output, "", 0};
+}
+
 inline std::vector<DialogueCase> dialogueCases() {
   return {
       {"EmptyLineAtTheStartEnds", "\n\n", kP, "", 0},
@@ -74,6 +91,7 @@ inline std::vector<DialogueCase> dialogueCases() {
        kP + "(LST [" + std::string(3000, 'a') + " ,(NUM \"1\")])\n\n" + kP, "", 0},
       longListCase(),
       longTokensCase(),
+      shortAndLongCase(),
       // The text of an expression is read into the same buffer as the one
       // before it; the scan must not take the earlier "->" beyond its end
       // for the rest of an arrow.

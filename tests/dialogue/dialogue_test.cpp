@@ -22,6 +22,13 @@ TEST(Dialogue, Cases) {
         EXPECT_EQ(output.text(), c.output) << c.name;
         EXPECT_EQ(errors.text(), c.errors) << c.name;
         EXPECT_EQ(status, c.status) << c.name;
+        if (!terminal) {
+          // Whole blocks of 512 bytes, until what is left at the end.
+          const std::vector<std::size_t>& sizes = output.writeSizes();
+          for (std::size_t i = 0; i + 1 < sizes.size(); ++i) {
+            EXPECT_EQ(sizes[i] % 512, 0u) << c.name << ", write " << i;
+          }
+        }
       }
     }
   }

@@ -19,7 +19,16 @@ std::vector<std::string> readAll(std::string_view input, std::size_t chunk) {
   InputReader reader(source);
   std::vector<std::string> texts;
   try {
-    for (;;) texts.emplace_back(reader.readExpression());
+    for (;;) {
+      const std::string_view text = reader.readExpression();
+      // What a text's translation in place relies on: a line feed after
+      // it, and 16 bytes there that may be read, as a sanitizer build
+      // checks.
+      EXPECT_EQ(text.data()[text.size()], '\n');
+      EXPECT_EQ(std::string(text.data() + text.size(), InputReader::kReadableAfterText).size(),
+                16u);
+      texts.emplace_back(text);
+    }
   } catch (const FatalError& e) {
     texts.push_back("!" + e.message());
   }
@@ -57,6 +66,26 @@ TEST(InputReader, Expressions) {
     for (std::size_t chunk : {std::size_t{1}, std::size_t{2}, std::size_t{0}}) {
       EXPECT_EQ(readAll(c.input, chunk), c.texts) << c.input << " chunk " << chunk;
     }
+  }
+}
+
+// Expressions of every length around the 16 bytes looked at in one go, one
+// after another, some with a single line feed inside, however the input
+// arrives.
+TEST(InputReader, ShortExpressionsOneAfterAnother) {
+  std::string input;
+  std::vector<std::string> texts;
+  for (std::size_t length = 1; length <= 20; ++length) {
+    const std::string line = testing::countingText(length);
+    input += line + "\n\n";
+    texts.push_back(line);
+    const std::size_t half = length / 2;
+    input += line.substr(0, half) + "\n" + line.substr(half) + "\n\n";
+    texts.push_back(line.substr(0, half) + " " + line.substr(half));
+  }
+  texts.push_back(kEnd);
+  for (std::size_t chunk : {1u, 3u, 15u, 16u, 17u, 0u}) {
+    EXPECT_EQ(readAll(input, chunk), texts) << "chunk " << chunk;
   }
 }
 

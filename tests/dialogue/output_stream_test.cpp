@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <span>
 #include <string>
 #include <vector>
 
@@ -50,6 +52,49 @@ TEST(OutputStream, LinesOnATerminal) {
   EXPECT_TRUE(log.writes.empty());
   out.append("!\n");
   EXPECT_EQ(log.writes, std::vector<std::string>{"prompt!\n"});
+}
+
+// Bytes written in place and taken in go out in the very writes that
+// appending them would make, whatever the block already holds and however
+// many blocks they fill, and so does the text appended after them.
+TEST(OutputStream, BytesWrittenInPlaceGoOutAsAppended) {
+  const std::string next(86, 'p');
+  for (const auto buffering : {OutputStream::Buffering::kBlock, OutputStream::Buffering::kLine}) {
+    for (const std::size_t held : {0u, 1u, 100u, 425u, 426u, 511u}) {
+      for (const std::size_t size :
+           {0u, 1u, 86u, 400u, 511u, 512u, 513u, 1023u, 1024u, 1600u, 5000u}) {
+        std::string data;
+        // Lines of 50 bytes, so that line buffering has line feeds to see.
+        for (std::size_t i = 0; i < size; ++i) {
+          data += i % 50 == 49 ? '\n' : static_cast<char>('a' + i % 7);
+        }
+        SCOPED_TRACE(testing::Message() << "held " << held << ", size " << size);
+        WriteLog appended;
+        OutputStream byAppending(appended, buffering);
+        byAppending.append(std::string(held, 'h'));
+        byAppending.append(data);
+        byAppending.append(next);
+        byAppending.flush();
+
+        for (const bool withNext : {false, true}) {
+          WriteLog inPlace;
+          OutputStream byTakingIn(inPlace, buffering);
+          byTakingIn.append(std::string(held, 'h'));
+          const std::span<char> room = byTakingIn.roomInPlace();
+          ASSERT_GE(room.size(), data.size());
+          std::copy(data.begin(), data.end(), room.begin());
+          if (withNext) {
+            byTakingIn.appendWrittenInPlaceThen(data.size(), next);
+          } else {
+            byTakingIn.appendWrittenInPlace(data.size());
+            byTakingIn.append(next);
+          }
+          byTakingIn.flush();
+          EXPECT_EQ(inPlace.writes, appended.writes);
+        }
+      }
+    }
+  }
 }
 
 TEST(OutputStream, NothingIsWrittenAfterAFailure) {

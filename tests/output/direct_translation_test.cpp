@@ -9,31 +9,15 @@
 #include <string_view>
 #include <vector>
 
-#include "common/fatal_error.h"
 #include "output/staged_output.h"
-#include "output/translate_text.h"
+#include "support/piece_road.h"
 
 namespace sl {
 namespace {
 
-// The output of a road, or "!" + the FatalError's message.
-template <typename Road>
-std::string outcome(Road road) {
-  try {
-    return road();
-  } catch (const FatalError& e) {
-    return "!" + e.message();
-  }
-}
-
-// The piece road: the translation's definition.
-std::string byPieces(std::string_view text) {
-  return outcome([text] {
-    std::string out;
-    translateTextInto<std::string&>(tokenize(text), out);
-    return out;
-  });
-}
+using testing::byPieces;
+using testing::everyText;
+using testing::outcome;
 
 // The direct loop, through a staged buffer of `bufferSize` bytes. The text
 // is copied into a block of exactly its size, so that a sanitizer build
@@ -60,16 +44,9 @@ std::string direct(std::string_view text, std::size_t bufferSize = 4096) {
 TEST(DirectTranslation, AgreesWithThePieceRoadOnEveryShortText) {
   const std::vector<std::string> alphabet = {"(", ")", "[", "]", ";",  "-",   "-->",
                                              "x", "1", " ", "!", "\"", "then"};
-  std::vector<std::string> texts{""};
-  std::size_t from = 0;
-  for (int length = 1; length <= 5; ++length) {
-    const std::size_t to = texts.size();
-    for (std::size_t i = from; i < to; ++i) {
-      for (const std::string& symbol : alphabet) texts.push_back(texts[i] + symbol);
-    }
-    from = to;
+  for (const std::string& text : everyText(alphabet, 5)) {
+    ASSERT_EQ(direct(text), byPieces(text)) << text;
   }
-  for (const std::string& text : texts) ASSERT_EQ(direct(text), byPieces(text)) << text;
 }
 
 // Tokens around the 16 bytes copied in one go, at the text's end and away

@@ -5,6 +5,7 @@
 #include <cstring>
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include "dialogue/byte_streams.h"
 #include "dialogue/io_failure.h"
@@ -46,13 +47,17 @@ class MemorySink : public ByteSink {
     if (writes_ == failAt_) throw ioFailure("write error: injected", kWriteOperation, "memory");
     if (failAt_ != 0 && writes_ > failAt_) ++writesAfterFailure_;
     text_.append(data, size);
+    sizes_.push_back(size);
   }
   const std::string& text() const { return text_; }
+  // The size of each write that got through, in order.
+  const std::vector<std::size_t>& writeSizes() const { return sizes_; }
   std::size_t writes() const { return writes_; }
   std::size_t writesAfterFailure() const { return writesAfterFailure_; }
 
  private:
   std::string text_;
+  std::vector<std::size_t> sizes_;
   std::size_t failAt_;
   std::size_t writes_ = 0;
   std::size_t writesAfterFailure_ = 0;

@@ -1,0 +1,115 @@
+#include "output/translate_in_place.h"
+
+#include <gtest/gtest.h>
+
+#include <memory>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "support/piece_road.h"
+
+namespace sl {
+namespace {
+
+using testing::byPieces;
+using testing::everyText;
+using testing::outcome;
+
+// What may stand after a padded text, past its line feed: bytes that would
+// read as tokens if the loop looked at them.
+constexpr std::string_view kAfterLineFeed = "x[(1\"]f[y]-->;)";
+static_assert(1 + kAfterLineFeed.size() == kReadableAfterText);
+
+// The text as the console's reader leaves it: in a block of exactly its
+// size and the bytes that may be read after it, so that a sanitizer build
+// catches a read past them. `room` bytes are offered; "declined" stands for
+// nullptr.
+std::string inPlace(std::string_view text, std::size_t room,
+                    std::string_view after = "\n" + std::string(kAfterLineFeed)) {
+  const auto padded = std::make_unique<char[]>(text.size() + after.size());
+  std::copy(text.begin(), text.end(), padded.get());
+  std::copy(after.begin(), after.end(), padded.get() + text.size());
+  const std::string_view copy(padded.get(), text.size());
+  return outcome([copy, room] {
+    std::vector<char> buffer(room);
+    const char* end = translateInPlace(copy, buffer);
+    if (end == nullptr) return std::string("declined");
+    return std::string(
+        std::string_view(buffer.data(), static_cast<std::size_t>(end - buffer.data())));
+  });
+}
+
+std::string inPlace(std::string_view text) {
+  return inPlace(text, roomToTranslateInPlace(text.size()));
+}
+
+// Every text of up to five symbols, with line feeds inside as well as the
+// one after, in the room the dialogue sizes for it.
+TEST(TranslateInPlace, AgreesWithThePieceRoadOnEveryShortText) {
+  const std::vector<std::string> alphabet = {"(", ")", "[", "]", ";",  "-",    "-->",
+                                             "x", "1", " ", "!", "\"", "then", "\n"};
+  for (const std::string& text : everyText(alphabet, 5)) {
+    ASSERT_EQ(inPlace(text), byPieces(text)) << text;
+  }
+}
+
+// Numerals and names are scanned with no test of the text's end, and names
+// past their first eight bytes the plain way; short tokens are copied as 16
+// bytes wherever they stand; blanks after a name end at the line feed.
+TEST(TranslateInPlace, AgreesWithThePieceRoadOnTokensOfEveryLength) {
+  for (std::size_t length = 1; length <= 40; ++length) {
+    const std::string name = "n" + std::string(length - 1, '7');
+    const std::string numeral(length, '7');
+    const std::string literal = "\"" + std::string(length - 1, 'q');
+    for (const std::string& token : {name, numeral, literal + "\"", literal}) {
+      for (const std::string& text :
+           {token, token + "   ", "(" + token + ")", "f[" + token + "]", "(" + token + " " + token,
+            token + " \n [x]", "[" + token, "f[" + token + " [x]]"}) {
+        ASSERT_EQ(inPlace(text), byPieces(text)) << text;
+      }
+    }
+  }
+}
+
+// The text's end, with the line feed after it, leaves every bracket open
+// unclosed; the message comes from the tokens scanned again.
+TEST(TranslateInPlace, RaisesWhatTheStreamingTranslationRaises) {
+  for (const std::string text : {"f[x; 2", "(a (b [c --> d", "[a --> b; ", "(a !b)", "f[x \"y"}) {
+    ASSERT_EQ(inPlace(text), byPieces(text)) << text;
+    ASSERT_EQ(inPlace(text).front(), '!') << text;
+  }
+}
+
+// Anything it cannot take is declined, for the streaming way to take, and
+// never half written: a text too long, a translation that does not fit its
+// room with 64 bytes to spare, a text not followed by a line feed.
+TEST(TranslateInPlace, DeclinesWhatItCannotHold) {
+  const std::string longest = "(" + std::string(kLongestTextInPlace - 2, 'x') + ")";
+  EXPECT_EQ(inPlace(longest), byPieces(longest));
+  EXPECT_EQ(inPlace(longest + " "), "declined");
+
+  // A room 64 bytes larger than the translation always holds it.
+  const std::string text = "f[x; 2]";
+  EXPECT_EQ(inPlace(text, 18 + 64), "f (x ,(NUM \"2\"))\n\n");
+  EXPECT_EQ(inPlace(text, 70), "declined");
+  EXPECT_EQ(inPlace("", 63), "declined");
+  EXPECT_EQ(inPlace(text, 1000, " \n" + std::string(14, ' ')), "declined");
+}
+
+// The room the dialogue offers is enough for the longest translations a
+// byte can make: a ";" between clauses, a numeral in a list.
+TEST(TranslateInPlace, FitsTheRoomMadeForItsText) {
+  const std::size_t n = kLongestTextInPlace - 2;
+  for (const std::string& text : {"[" + std::string(n, ';') + "]", "[" + std::string(n, '[')}) {
+    ASSERT_NE(inPlace(text), "declined");
+  }
+  std::string numerals = "(";
+  while (numerals.size() + 3 <= kLongestTextInPlace) numerals += "1 ";
+  numerals += ")";
+  EXPECT_EQ(inPlace(numerals), byPieces(numerals));
+  EXPECT_LE(byPieces("[" + std::string(n, ';') + "]").size(), 12 * (n + 2) + 2);
+}
+
+}  // namespace
+}  // namespace sl

@@ -1,0 +1,47 @@
+#pragma once
+
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "common/fatal_error.h"
+#include "lexer/token_list.h"
+#include "output/translate_text.h"
+
+namespace sl::testing {
+
+// The output of a road, or "!" + the FatalError's message.
+template <typename Road>
+std::string outcome(Road road) {
+  try {
+    return road();
+  } catch (const FatalError& e) {
+    return "!" + e.message();
+  }
+}
+
+// The piece road: the translation's definition, which the faster roads are
+// held to.
+inline std::string byPieces(std::string_view text) {
+  return outcome([text] {
+    std::string out;
+    translateTextInto<std::string&>(tokenize(text), out);
+    return out;
+  });
+}
+
+// Every text of up to `length` symbols from `alphabet`.
+inline std::vector<std::string> everyText(const std::vector<std::string>& alphabet, int length) {
+  std::vector<std::string> texts{""};
+  std::size_t from = 0;
+  for (int i = 1; i <= length; ++i) {
+    const std::size_t to = texts.size();
+    for (std::size_t t = from; t < to; ++t) {
+      for (const std::string& symbol : alphabet) texts.push_back(texts[t] + symbol);
+    }
+    from = to;
+  }
+  return texts;
+}
+
+}  // namespace sl::testing
