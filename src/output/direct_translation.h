@@ -355,7 +355,8 @@ template <bool kPadded>
 // The road of one expression (output/translate_text.h) taken in one loop:
 // the translation engine's steps (translator/translation_engine.h) with the
 // formatting sink's layout (output/formatting_sink.h) written straight into
-// the staged output's buffer. The piece road stays the definition; this is
+// a room of output: the staged output's buffer, or a buffer that the whole
+// translation must fit. The piece road stays the definition; this is
 // the same translation with the text position, the output cursor and the
 // innermost open bracket held in the loop's own variables, where the
 // compiler keeps them in registers, with each token told by one look-up of
@@ -364,22 +365,22 @@ template <bool kPadded>
 // and once inside brackets, besides the engine: tests and fuzzers hold the
 // two roads equal.
 //
-// It appends to `staged`, whose buffer holds at least kStepRoom bytes, and
-// leaves its cursor after the translation. It asks about exactly the
-// positions the engine asks about and raises the same FatalError where the
-// engine would; a short token is copied as the 16 bytes from its start,
-// which may lie past the expression but never past what may be read. After a
-// failure `staged` may have handed on the output in front of it, and must
-// not be used again.
+// It appends to `room`, which holds at least kStepRoom bytes, and leaves its
+// cursor after the translation. It asks about exactly the positions the
+// engine asks about and raises the same FatalError where the engine would; a
+// short token is copied as the 16 bytes from its start, which may lie past
+// the expression but never past what may be read. After a failure the room
+// may have handed on the output in front of it, and must not be used again.
+// The frames of the outer brackets are kept in `outer`: a GrowableBytes, or
+// anything with its push_back(), back() and pop_back() that holds as many as
+// can be open.
 //
 // A caller whose text is padded says so with kPadded: the text is followed
 // by a line feed, and 16 bytes in all after it may be read. Every short token
 // is then copied as 16 bytes, and the text's end needs no test of its own
-// before each token: the line feed there is told apart from the others.
-//
-// The loop itself writes into any kind of room (above), and keeps the
-// frames of the outer brackets in `outer`: a GrowableBytes, or anything with
-// its push_back(), back() and pop_back() that holds as many as can be open.
+// before each token, nor within numerals, names and blanks: the line feed
+// there ends them, and at the top of the loop it is told apart from the
+// others.
 template <bool kPadded, typename Room, typename Frames>
 void translateInto(const TokenList& tokens, Room& room, Frames& outer) {
   using namespace direct_translation;
@@ -551,6 +552,10 @@ void translateInto(const TokenList& tokens, Room& room, Frames& outer) {
   }
 }
 
+// The loop writing into the staged output's buffer, which holds at least
+// kStepRoom bytes, and leaving its cursor after the translation. After a
+// failure `staged` may have handed on the output in front of it, and must
+// not be used again.
 inline void translateDirect(const TokenList& tokens, StagedOutput& staged) {
   direct_translation::StagedRoom room(staged);
   GrowableBytes outer;
