@@ -184,7 +184,7 @@ class FixedRoom {
   char* cursor() const { return at_; }
   const char* limit() const { return limit_; }
   [[noreturn, gnu::noinline, gnu::cold]] char* makeRoom(char*, std::size_t) { throw RoomRunOut{}; }
-  // Any token fits, or makeRoom raises.
+  // Any token fits, or makeRoom raises: appendWhole is never called.
   bool fits(std::size_t) const { return true; }
   [[noreturn]] char* appendWhole(char* at, std::string_view) { makeRoom(at, 0); }
   void finish(char* at) { at_ = at; }
@@ -337,8 +337,9 @@ template <bool kPadded>
   if constexpr (kPadded) {
     while (isDecimalDigit(token_scan::byteAt(p))) ++p;
     return p;
+  } else {
+    return token_scan::skipWhile(p, textEnd, isDecimalDigit);
   }
-  return token_scan::skipWhile(p, textEnd, isDecimalDigit);
 }
 template <bool kPadded>
 [[gnu::always_inline]] inline const char* endOfName(const char* p, const char* textEnd) {

@@ -94,6 +94,10 @@ TEST(TranslateInPlace, DeclinesWhatItCannotHold) {
   EXPECT_EQ(inPlace(text, 18 + 64), "f (x ,(NUM \"2\"))\n\n");
   EXPECT_EQ(inPlace(text, 70), "declined");
   EXPECT_EQ(inPlace("", 63), "declined");
+  // A token longer than the whole room, and one that fits it.
+  const std::string name(100, 'n');
+  EXPECT_EQ(inPlace("(a " + name + ")", 150), "declined");
+  EXPECT_EQ(inPlace("(" + name + ")", 200), "(LST [" + name + " ])\n\n");
   EXPECT_EQ(inPlace(text, 1000, " \n" + std::string(14, ' ')), "declined");
 }
 
