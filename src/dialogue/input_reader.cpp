@@ -42,10 +42,13 @@ void InputReader::readMore(std::size_t& scan) {
     scan -= start_;
     start_ = 0;
   }
-  char* room = buffer_.roomFor(kReadSize + kReadableAfterText);
-  // After a long expression the buffer keeps its size; short ones after it
-  // must not fill, and so hold, all of it. The buffer's last bytes are never
-  // filled: they are what may be read after a text.
+  // No more room is asked for than a read's size, so that the buffer stays
+  // at 64 KB until a long expression needs more. Its last bytes are never
+  // filled: they are what may be read after a text. After a long expression
+  // the buffer keeps its size; short ones after it must not fill, and so
+  // hold, all of it.
+  char* room = buffer_.roomFor(kReadSize);
+  static_assert(kReadSize > kReadableAfterText);
   const std::size_t got =
       source_.read(room, std::min(buffer_.room() - kReadableAfterText, kMaxReadSize));
   if (got == 0) throw ioFailure("end of file", kReadOperation, "standard input");
