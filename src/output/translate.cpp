@@ -50,9 +50,11 @@ class OuterFrames {
   void pop_back() { --size_; }
 
  private:
+  // In front of the frames, so that a sanitizer build sees a write past
+  // them rather than a changed size.
+  std::size_t size_ = 0;
   // Left uninitialised: only frames pushed are ever read.
   std::array<char, kLongestTextInPlace> frames_;
-  std::size_t size_ = 0;
 };
 
 }  // namespace
