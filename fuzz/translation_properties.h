@@ -6,6 +6,7 @@
 
 #include "common/fatal_error.h"
 #include "lexer/token_list.h"
+#include "output/translate_in_chunks.h"
 #include "output/translate_in_place.h"
 #include "output/translate_text.h"
 #include "reference_translator.h"
@@ -38,20 +39,28 @@ inline std::string translationOutcome(std::string_view text) {
   }
 }
 
-// The same through the streaming translate that the program uses, which
-// must leave `out` as it was when it fails. Appends to a non-empty string, as
-// the dialogue's stream would.
-inline std::string streamedOutcome(std::string_view text, std::string& violation) {
+// What a streaming translation hands on: `translate` is called with the
+// writer, and must leave what it writes to as it was when it fails. It
+// appends to a non-empty string, as the dialogue's stream would.
+template <typename Translate>
+std::string streamedOutcome(const Translate& translate, std::string& violation) {
   static constexpr std::string_view kBefore = "earlier output|";
   std::string out(kBefore);
+  const auto write = [&out](std::string_view chunk) { out.append(chunk); };
   try {
-    sltranslate::translate(text, [&out](std::string_view chunk) { out.append(chunk); });
+    translate(write);
   } catch (const FatalError& e) {
-    if (out != kBefore) violation = "the streaming translate wrote output for a failing text";
+    if (out != kBefore) violation = "a streaming translation wrote output for a failing text";
     return "!" + e.message();
   }
-  if (!startsWith(out, kBefore)) violation = "the streaming translate changed the earlier output";
+  if (!startsWith(out, kBefore)) violation = "a streaming translation changed the earlier output";
   return out.substr(kBefore.size());
+}
+
+// The text followed by what the console's reader leaves after it: a line
+// feed, and more bytes that may be read.
+inline std::string paddedLikeTheReader(std::string_view text) {
+  return std::string(text) + "\n" + std::string(kReadableAfterText - 1, 'x');
 }
 
 // The output of the piece road, the translation's definition, which the
@@ -70,8 +79,7 @@ inline std::string pieceRoadOutcome(std::string_view text) {
 // text padded as the console's reader leaves it, in the room the dialogue
 // makes for it; "!" + the FatalError's message, or "declined".
 inline std::string inPlaceOutcome(std::string_view text) {
-  std::string padded(text);
-  padded += "\n" + std::string(kReadableAfterText - 1, 'x');
+  const std::string padded = paddedLikeTheReader(text);
   std::string room(roomToTranslateInPlace(text.size()), '\0');
   try {
     const char* end = translateInPlace({padded.data(), text.size()}, room);
@@ -168,8 +176,18 @@ inline std::string translationViolation(std::string_view text) {
     return "the check pass and the translation disagree";
   }
   std::string violation;
-  if (streamedOutcome(text, violation) != outcome) {
+  const auto library = [text](const auto& write) { sltranslate::translate(text, write); };
+  if (streamedOutcome(library, violation) != outcome) {
     return "the streaming and the whole translate disagree";
+  }
+  if (!violation.empty()) return violation;
+  // The dialogue's way for a long text, which ends at the line feed after it.
+  const std::string padded = paddedLikeTheReader(text);
+  const auto dialogues = [&padded, &text](const auto& write) {
+    translatePaddedInChunks({padded.data(), text.size()}, write);
+  };
+  if (streamedOutcome(dialogues, violation) != outcome) {
+    return "the streaming translation of a padded text disagrees";
   }
   if (!violation.empty()) return violation;
   if (std::string v = checkSurroundingWhitespace(text, outcome); !v.empty()) return v;

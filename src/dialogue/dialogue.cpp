@@ -58,7 +58,7 @@ int runDialogue(ByteSource& input, ByteSink& output, ByteSink& errors, bool outp
         out.appendWrittenInPlaceThen(static_cast<std::size_t>(end - room.data()), kPrompt);
         continue;
       }
-      translateInChunks(text, [&out](std::string_view chunk) { out.append(chunk); });
+      translatePaddedInChunks(text, [&out](std::string_view chunk) { out.append(chunk); });
       out.append(kPrompt);
     }
     out.flush();

@@ -554,13 +554,14 @@ void translateInto(const TokenList& tokens, Room& room, Frames& outer) {
 }
 
 // The loop writing into the staged output's buffer, which holds at least
-// kStepRoom bytes, and leaving its cursor after the translation. After a
-// failure `staged` may have handed on the output in front of it, and must
-// not be used again.
-inline void translateDirect(const TokenList& tokens, StagedOutput& staged) {
+// kStepRoom bytes, and leaving its cursor after the translation; kPadded is
+// translateInto's. After a failure `staged` may have handed on the output in
+// front of it, and must not be used again.
+template <bool kPadded = false>
+void translateDirect(const TokenList& tokens, StagedOutput& staged) {
   direct_translation::StagedRoom room(staged);
   GrowableBytes outer;
-  translateInto<false>(tokens, room, outer);
+  translateInto<kPadded>(tokens, room, outer);
 }
 
 }  // namespace sl

@@ -76,7 +76,11 @@ char* translateInPlace(std::string_view text, std::span<char> room) {
   return fixed.cursor();
 }
 
-void translateInChunks(std::string_view text, FunctionRef<void(std::string_view)> write) {
+namespace {
+
+// Both streaming translations: the loop for a padded text, or for any.
+template <bool kPadded>
+void translateCheckedInChunks(std::string_view text, FunctionRef<void(std::string_view)> write) {
   // One scan of the first token, which may be all of a long text, serves
   // both the translation and the check.
   const TokenList tokens = tokenize(text);
@@ -86,9 +90,21 @@ void translateInChunks(std::string_view text, FunctionRef<void(std::string_view)
   std::array<char, 64 * 1024> buffer;
   const StagedOutput::Write checkedWrite = checked;
   StagedOutput staged(buffer, checkedWrite);
-  translateDirect(tokens, staged);
+  translateDirect<kPadded>(tokens, staged);
   checked.translationEnded();
   staged.finish();
+}
+
+}  // namespace
+
+void translateInChunks(std::string_view text, FunctionRef<void(std::string_view)> write) {
+  translateCheckedInChunks<false>(text, write);
+}
+
+void translatePaddedInChunks(std::string_view text, FunctionRef<void(std::string_view)> write) {
+  // As in place, the line feed after the text is checked once here.
+  if (text.data()[text.size()] == '\n') return translateCheckedInChunks<true>(text, write);
+  translateCheckedInChunks<false>(text, write);
 }
 
 }  // namespace sl

@@ -12,4 +12,11 @@ namespace sl {
 // expression.
 void translateInChunks(std::string_view text, FunctionRef<void(std::string_view)> write);
 
+// The same for a text that is followed by kReadableAfterText readable
+// bytes, as translateInPlace (output/translate_in_place.h) takes it: the
+// console's reader leaves every text so. When the first of them is a line
+// feed, it ends the text's last token, and the loop makes no test of the
+// text's end of its own.
+void translatePaddedInChunks(std::string_view text, FunctionRef<void(std::string_view)> write);
+
 }  // namespace sl

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "support/counting_text.h"
@@ -66,8 +67,29 @@ inline DialogueCase shortAndLongCase() {
   return {"ShortAndLongExpressions", input, output, "", 0};
 }
 
-inline std::vector<DialogueCase> dialogueCases() {
+// Long texts, whose translations pass the 64 KB held before the first goes
+// out, failing at their very end: a byte that makes no token, and a list
+// left open by its last name, which only the line feed after the text ends.
+// Nothing of them is written; the expression before them is.
+inline std::vector<DialogueCase> longTextsFailingAtTheirEndCases() {
+  std::string elements;
+  std::string translated;
+  for (int i = 0; i < 30000; ++i) {
+    elements += " v";
+    translated += ",v";
+  }
+  const std::string before = "x\n\n";
+  const std::string output = kP + "x \n\n" + kP;
   return {
+      {"LongTextEndingInAFailure", before + "(" + elements + " !)\n\n", output,
+       "\nFail: Invalid Small Lisp Expression !)\n", 1},
+      {"LongTextLeftOpen", before + "(" + elements + "\n\n", output,
+       "\nFail: Invalid Expression: " + translated + "\n", 1},
+  };
+}
+
+inline std::vector<DialogueCase> dialogueCases() {
+  std::vector<DialogueCase> cases = {
       {"EmptyLineAtTheStartEnds", "\n\n", kP, "", 0},
       {"OneCall", "f[x; 2]\n\n\n\n", kP + "f (x ,(NUM \"2\"))\n\n" + kP, "", 0},
       {"TwoLines", "[a --> b;\nc --> d]\n\n\n\n",
@@ -100,6 +122,8 @@ inline std::vector<DialogueCase> dialogueCases() {
       {"HyphensAtTheEndAfterAnArrow", "[a --> b]\n\n[a --\n\n", kP + "if a  then b \n\n" + kP,
        "\nFail: Invalid Expression: a--\n", 1},
   };
+  for (DialogueCase& c : longTextsFailingAtTheirEndCases()) cases.push_back(std::move(c));
+  return cases;
 }
 
 }  // namespace sl::testing

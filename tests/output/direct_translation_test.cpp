@@ -19,33 +19,61 @@ using testing::byPieces;
 using testing::everyText;
 using testing::outcome;
 
+enum class Text { kPlain, kPadded };
+
+// What may stand after a padded text: its line feed, then bytes that would
+// read as tokens if the loop looked at them. Sixteen in all may be read.
+constexpr std::string_view kPadding = "\nx[(1\"]f[y]-->;)";
+static_assert(kPadding.size() == 16);
+
 // The direct loop, through a staged buffer of `bufferSize` bytes. The text
-// is copied into a block of exactly its size, so that a sanitizer build
-// catches any read past its end.
-std::string direct(std::string_view text, std::size_t bufferSize = 4096) {
-  const auto exact = std::make_unique<char[]>(text.size());
+// is copied into a block of exactly its size, and its padding if it has
+// one, so that a sanitizer build catches any read past them.
+std::string direct(std::string_view text, std::size_t bufferSize, Text kind) {
+  const std::string_view after = kind == Text::kPadded ? kPadding : "";
+  const auto exact = std::make_unique<char[]>(text.size() + after.size());
   std::copy(text.begin(), text.end(), exact.get());
+  std::copy(after.begin(), after.end(), exact.get() + text.size());
   text = {exact.get(), text.size()};
-  return outcome([text, bufferSize] {
+  return outcome([text, bufferSize, kind] {
     std::string out;
     const auto appendChunk = [&out](std::string_view chunk) { out.append(chunk); };
     const StagedOutput::Write append = appendChunk;
     std::vector<char> buffer(bufferSize);
     StagedOutput staged(buffer, append);
-    translateDirect(tokenize(text), staged);
+    if (kind == Text::kPadded) {
+      translateDirect<true>(tokenize(text), staged);
+    } else {
+      translateDirect(tokenize(text), staged);
+    }
     staged.finish();
     return out;
   });
 }
 
+// The loop on the text as it is and padded, against the piece road.
+::testing::AssertionResult agrees(const std::string& text, std::size_t bufferSize) {
+  const std::string expected = byPieces(text);
+  for (const Text kind : {Text::kPlain, Text::kPadded}) {
+    const std::string got = direct(text, bufferSize, kind);
+    if (got != expected) {
+      return ::testing::AssertionFailure()
+             << (kind == Text::kPadded ? "padded " : "plain ") << "text \"" << text << "\", buffer "
+             << bufferSize << ":\n  got      " << got << "\n  expected " << expected;
+    }
+  }
+  return ::testing::AssertionSuccess();
+}
+
 // Every text of up to five bytes over an alphabet that reaches every form,
-// every step of the three bracketed sequences, the failures and a name laid
-// out as the conditional's own.
+// every step of the three bracketed sequences, the failures, a name laid
+// out as the conditional's own, and a line feed inside the text, which a
+// padded one must not take for its end.
 TEST(DirectTranslation, AgreesWithThePieceRoadOnEveryShortText) {
-  const std::vector<std::string> alphabet = {"(", ")", "[", "]", ";",  "-",   "-->",
-                                             "x", "1", " ", "!", "\"", "then"};
+  const std::vector<std::string> alphabet = {"(", ")", "[", "]", ";",  "-",    "-->",
+                                             "x", "1", " ", "!", "\"", "then", "\n"};
   for (const std::string& text : everyText(alphabet, 5)) {
-    ASSERT_EQ(direct(text), byPieces(text)) << text;
+    ASSERT_TRUE(agrees(text, 4096));
   }
 }
 
@@ -60,8 +88,8 @@ TEST(DirectTranslation, AgreesWithThePieceRoadOnTokensOfEveryLength) {
     for (const std::string& token : {name, numeral, literal + "\"", literal}) {
       for (const std::string& text : {token, "(" + token + ")", "f[" + token + "]",
                                       "(" + token + " " + token + ")", "[" + token}) {
-        ASSERT_EQ(direct(text, 64), byPieces(text)) << text;
-        ASSERT_EQ(direct(text, 80), byPieces(text)) << text;
+        ASSERT_TRUE(agrees(text, 64));
+        ASSERT_TRUE(agrees(text, 80));
       }
     }
   }
@@ -72,14 +100,14 @@ TEST(DirectTranslation, AgreesWithThePieceRoadOnTokensOfEveryLength) {
     for (const std::string& token :
          {"n" + std::string(99, 'x'), std::string(100, '9'), "\"" + std::string(98, 'q') + "\""}) {
       const std::string text = "(" + elements + token + " x)";
-      ASSERT_EQ(direct(text, 256), byPieces(text)) << text;
+      ASSERT_TRUE(agrees(text, 256));
     }
   }
   for (const std::size_t length : {4095u, 4096u, 4097u, 20000u}) {
     const std::string text =
         "(\"" + std::string(length, 'q') + "\" x \"" + std::string(length, 'q');
-    ASSERT_EQ(direct(text, 4096), byPieces(text)) << length;
-    ASSERT_EQ(direct(text + "\")", 4096), byPieces(text + "\")")) << length;
+    ASSERT_TRUE(agrees(text, 4096));
+    ASSERT_TRUE(agrees(text + "\")", 4096));
   }
 }
 
