@@ -7,6 +7,7 @@
 
 #include "lexer/byte_range_sse2.h"
 #include "lexer/char_classes.h"
+#include "lexer/read_ahead.h"
 
 namespace sl {
 
@@ -124,14 +125,25 @@ inline const char* endOfLettersOrDigits(const char* p, const char* end) {
   const __m128i kCaseBit = _mm_set1_epi8(0x20);
   const __m128i kLatin1From = _mm_set1_epi8(static_cast<char>(0xE0));
   const __m128i kSign = _mm_set1_epi8(static_cast<char>(0xF7));
-  while (end - p >= 16) {
-    const __m128i bytes = _mm_loadu_si128(reinterpret_cast<const __m128i*>(p));
+  // Bit i set when the byte at `at + i` is no letter or digit.
+  const auto outsideOf = [&](const char* at) {
+    const __m128i bytes = _mm_loadu_si128(reinterpret_cast<const __m128i*>(at));
     const __m128i folded = _mm_or_si128(bytes, kCaseBit);
     const __m128i latin1 = _mm_andnot_si128(
         _mm_cmpeq_epi8(folded, kSign), _mm_cmpeq_epi8(_mm_max_epu8(folded, kLatin1From), folded));
     const __m128i member = _mm_or_si128(_mm_or_si128(bytesInRange(bytes, '0', '9'), latin1),
                                         bytesInRange(folded, 'a', 'z'));
-    const unsigned outside = ~static_cast<unsigned>(_mm_movemask_epi8(member)) & 0xFFFFu;
+    return ~static_cast<unsigned>(_mm_movemask_epi8(member)) & 0xFFFFu;
+  };
+  // A long run, 32 bytes a turn, and the text asked for ahead of it.
+  while (end - p >= 32) {
+    readAhead(p);
+    const unsigned outside = outsideOf(p) | (outsideOf(p + 16) << 16);
+    if (outside != 0) return p + __builtin_ctz(outside);
+    p += 32;
+  }
+  if (end - p >= 16) {
+    const unsigned outside = outsideOf(p);
     if (outside != 0) return p + __builtin_ctz(outside);
     p += 16;
   }

@@ -1,11 +1,11 @@
 #pragma once
 
 #include <cstddef>
-#include <cstdint>
 #include <string_view>
 
 #include "common/growable_bytes.h"
 #include "lexer/plain_block.h"
+#include "lexer/read_ahead.h"
 #include "lexer/token_list.h"
 #include "translator/translate_expression.h"
 
@@ -22,7 +22,6 @@ namespace sl {
 // while it is innermost: ")" for a list, "]" for the other two. The
 // separators of clauses and arguments open and close nothing.
 inline void checkExpression(TokenList tokens) {
-  constexpr std::uintptr_t kReadAhead = 1024;
   if (tokens.isEmpty()) return;
   TokenList at = tokens.tail();
   // The closing token of each open bracket, innermost last.
@@ -53,12 +52,9 @@ inline void checkExpression(TokenList tokens) {
     return closers.empty();
   };
   for (;;) {
-    // Each look waits for its bytes, and where it begins depends on the
-    // look before: the text, which is no longer in the cache when it is
-    // long, is asked for well ahead of it. Only a hint, never read, so it
-    // may point past the text.
-    __builtin_prefetch(
-        reinterpret_cast<const void*>(reinterpret_cast<std::uintptr_t>(rest.data()) + kReadAhead));
+    // Where each look begins depends on the look before, so the processor
+    // cannot run ahead to the bytes of the next.
+    readAhead(rest.data());
     if (rest.size() >= 16) {
       if (const PlainBlock block = plainBlockAt(rest.data()); block.length != 0) {
         // Deep nesting opens or closes sixteen brackets at a time.

@@ -140,8 +140,8 @@ TEST(Tokenizer, LongTokensWhole) {
 
 // The run of letters and digits that ends a name, found many bytes at a
 // time, ends where testing one byte at a time ends it: every byte value at
-// every place of a run longer than the bytewise start and several blocks,
-// and runs of every length up to the end of the text.
+// every place of a run longer than the bytewise start and several turns of
+// 32 bytes and of 16, and runs of every length up to the end of the text.
 TEST(Tokenizer, FastRunOfLettersAndDigitsAgreesWithBytewise) {
   const auto bytewise = [](const std::string& text, std::size_t from) {
     return token_scan::skipWhile(text.data() + from, text.data() + text.size(), isLetterOrDigit);
@@ -150,18 +150,18 @@ TEST(Tokenizer, FastRunOfLettersAndDigitsAgreesWithBytewise) {
     return token_scan::endOfLettersOrDigits(text.data() + from, text.data() + text.size());
   };
   for (int value = 0; value < 256; ++value) {
-    for (std::size_t at = 0; at < 60; ++at) {
+    for (std::size_t at = 0; at < 100; ++at) {
       std::string text =
           "aZ9\xDF\xC0\xFF"
           "b" +
-          std::string(53, 'q');
+          std::string(93, 'q');
       text[at] = static_cast<char>(value);
       for (std::size_t from : {std::size_t{0}, std::size_t{1}, std::size_t{5}}) {
         ASSERT_EQ(fast(text, from), bytewise(text, from)) << value << " at " << at;
       }
     }
   }
-  for (std::size_t length = 0; length < 70; ++length) {
+  for (std::size_t length = 0; length < 110; ++length) {
     const std::string text = "x" + std::string(length, '7');
     EXPECT_EQ(fast(text, 0), bytewise(text, 0)) << length;
   }
