@@ -4,7 +4,7 @@
 // bench/run times it beside the program.
 //
 // The bytes go where the program's reader puts them, into a GrowableBytes,
-// in reads of the same size; what it costs is mostly the system's: copying
+// in reads of up to the same size; what it costs is mostly the system's: copying
 // them in, and clearing every fresh page they land on.
 #include <unistd.h>
 

@@ -111,8 +111,8 @@ const char* skipWhile(const char* p, const char* end, Predicate inClass) {
 // The end of the run of letters and digits from `p`: the same as
 // skipWhile(p, end, isLetterOrDigit), which stays the definition. Names are
 // mostly short, so the first bytes are tested one at a time; a longer run
-// is tested 16 bytes at a time where the processor can (SSE2, which every
-// x86-64 has).
+// is tested 32 bytes a turn, and what is left 16 bytes and then one byte at
+// a time, where the processor can (SSE2, which every x86-64 has).
 inline const char* endOfLettersOrDigits(const char* p, const char* end) {
   constexpr int kBytewise = 8;
   for (int i = 0; i < kBytewise; ++i, ++p) {

@@ -53,7 +53,8 @@ inline void checkExpression(TokenList tokens) {
   };
   for (;;) {
     // Where each look begins depends on the look before, so the processor
-    // cannot run ahead to the bytes of the next.
+    // cannot run ahead to the bytes of the next: the text is asked for
+    // ahead of it instead.
     readAhead(rest.data());
     if (rest.size() >= 16) {
       if (const PlainBlock block = plainBlockAt(rest.data()); block.length != 0) {
