@@ -11,6 +11,7 @@
 #include "output/translate_text.h"
 #include "reference_translator.h"
 #include "sltranslate/translate.h"
+#include "support/exact_block.h"
 #include "translator/check_expression.h"
 
 // What must hold for any expression text fed to the translation core. Shared
@@ -57,12 +58,6 @@ std::string streamedOutcome(const Translate& translate, std::string& violation) 
   return out.substr(kBefore.size());
 }
 
-// The text followed by what the console's reader leaves after it: a line
-// feed, and more bytes that may be read.
-inline std::string paddedLikeTheReader(std::string_view text) {
-  return std::string(text) + "\n" + std::string(kReadableAfterText - 1, 'x');
-}
-
 // The output of the piece road, the translation's definition, which the
 // library's own loop must equal, or "!" + the FatalError's message.
 inline std::string pieceRoadOutcome(std::string_view text) {
@@ -79,10 +74,10 @@ inline std::string pieceRoadOutcome(std::string_view text) {
 // text padded as the console's reader leaves it, in the room the dialogue
 // makes for it; "!" + the FatalError's message, or "declined".
 inline std::string inPlaceOutcome(std::string_view text) {
-  const std::string padded = paddedLikeTheReader(text);
+  const testing::ExactBlock padded(text, testing::kReaderPadding);
   std::string room(roomToTranslateInPlace(text.size()), '\0');
   try {
-    const char* end = translateInPlace({padded.data(), text.size()}, room);
+    const char* end = translateInPlace(padded.text(), room);
     if (end == nullptr) return "declined";
     return room.substr(0, static_cast<std::size_t>(end - room.data()));
   } catch (const FatalError& e) {
@@ -182,9 +177,9 @@ inline std::string translationViolation(std::string_view text) {
   }
   if (!violation.empty()) return violation;
   // The dialogue's way for a long text, which ends at the line feed after it.
-  const std::string padded = paddedLikeTheReader(text);
-  const auto dialogues = [&padded, &text](const auto& write) {
-    translatePaddedInChunks({padded.data(), text.size()}, write);
+  const testing::ExactBlock padded(text, testing::kReaderPadding);
+  const auto dialogues = [&padded](const auto& write) {
+    translatePaddedInChunks(padded.text(), write);
   };
   if (streamedOutcome(dialogues, violation) != outcome) {
     return "the streaming translation of a padded text disagrees";

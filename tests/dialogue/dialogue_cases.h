@@ -67,25 +67,30 @@ inline DialogueCase shortAndLongCase() {
   return {"ShortAndLongExpressions", input, output, "", 0};
 }
 
-// Long texts, whose translations pass the 64 KB held before the first goes
-// out, failing at their very end: a byte that makes no token, and a list
-// left open by its last name, which only the line feed after the text ends.
+// Texts too long to translate in place, failing at their very end: a byte
+// that makes no token, and a list left open by its last name, which only
+// the line feed after the text ends. With 3,000 elements the translation
+// stays within the 64 KB held, and the loop itself meets the end; with
+// 30,000 it passes them, and the check of the whole text meets it first.
 // Nothing of them is written; the expression before them is.
 inline std::vector<DialogueCase> longTextsFailingAtTheirEndCases() {
-  std::string elements;
-  std::string translated;
-  for (int i = 0; i < 30000; ++i) {
-    elements += " v";
-    translated += ",v";
+  std::vector<DialogueCase> cases;
+  for (const int count : {3000, 30000}) {
+    std::string elements;
+    std::string translated;
+    for (int i = 0; i < count; ++i) {
+      elements += " v";
+      translated += ",v";
+    }
+    const std::string before = "x\n\n";
+    const std::string output = kP + "x \n\n" + kP;
+    const std::string size = std::to_string(count);
+    cases.push_back({"LongTextEndingInAFailure" + size, before + "(" + elements + " !)\n\n", output,
+                     "\nFail: Invalid Small Lisp Expression !)\n", 1});
+    cases.push_back({"LongTextLeftOpen" + size, before + "(" + elements + "\n\n", output,
+                     "\nFail: Invalid Expression: " + translated + "\n", 1});
   }
-  const std::string before = "x\n\n";
-  const std::string output = kP + "x \n\n" + kP;
-  return {
-      {"LongTextEndingInAFailure", before + "(" + elements + " !)\n\n", output,
-       "\nFail: Invalid Small Lisp Expression !)\n", 1},
-      {"LongTextLeftOpen", before + "(" + elements + "\n\n", output,
-       "\nFail: Invalid Expression: " + translated + "\n", 1},
-  };
+  return cases;
 }
 
 inline std::vector<DialogueCase> dialogueCases() {

@@ -2,14 +2,12 @@
 
 #include <gtest/gtest.h>
 
-#include <algorithm>
-#include <array>
-#include <memory>
 #include <string>
 #include <string_view>
 #include <vector>
 
 #include "output/staged_output.h"
+#include "support/exact_block.h"
 #include "support/piece_road.h"
 
 namespace sl {
@@ -17,25 +15,17 @@ namespace {
 
 using testing::byPieces;
 using testing::everyText;
+using testing::ExactBlock;
+using testing::kReaderPadding;
 using testing::outcome;
 
 enum class Text { kPlain, kPadded };
 
-// What may stand after a padded text: its line feed, then bytes that would
-// read as tokens if the loop looked at them. Sixteen in all may be read.
-constexpr std::string_view kPadding = "\nx[(1\"]f[y]-->;)";
-static_assert(kPadding.size() == 16);
-
-// The direct loop, through a staged buffer of `bufferSize` bytes. The text
-// is copied into a block of exactly its size, and its padding if it has
-// one, so that a sanitizer build catches any read past them.
+// The direct loop, through a staged buffer of `bufferSize` bytes, on the
+// text alone or followed by what the console's reader leaves after it.
 std::string direct(std::string_view text, std::size_t bufferSize, Text kind) {
-  const std::string_view after = kind == Text::kPadded ? kPadding : "";
-  const auto exact = std::make_unique<char[]>(text.size() + after.size());
-  std::copy(text.begin(), text.end(), exact.get());
-  std::copy(after.begin(), after.end(), exact.get() + text.size());
-  text = {exact.get(), text.size()};
-  return outcome([text, bufferSize, kind] {
+  const ExactBlock block(text, kind == Text::kPadded ? kReaderPadding : "");
+  return outcome([text = block.text(), bufferSize, kind] {
     std::string out;
     const auto appendChunk = [&out](std::string_view chunk) { out.append(chunk); };
     const StagedOutput::Write append = appendChunk;

@@ -6,37 +6,41 @@
 #include <string_view>
 
 #include "output/translate_in_place.h"
+#include "support/exact_block.h"
 #include "support/piece_road.h"
 
 namespace sl {
 namespace {
 
 using testing::byPieces;
+using testing::ExactBlock;
+using testing::kReaderPadding;
 using testing::outcome;
 
-// The padded streaming translation of the first `size` bytes of `buffer`,
-// the rest of which follows the text in memory; "!" + the message when it
-// fails.
-std::string paddedInChunks(const std::string& buffer, std::size_t size) {
-  return outcome([&buffer, size] {
+// The padded streaming translation of `text`, followed in memory by the
+// kReadableAfterText bytes of `after`; "!" + the message when it fails.
+std::string paddedInChunks(std::string_view text, std::string_view after) {
+  EXPECT_EQ(after.size(), kReadableAfterText);
+  const ExactBlock block(text, after);
+  return outcome([copy = block.text()] {
     std::string out;
-    translatePaddedInChunks(std::string_view(buffer.data(), size),
-                            [&out](std::string_view chunk) { out.append(chunk); });
+    translatePaddedInChunks(copy, [&out](std::string_view chunk) { out.append(chunk); });
     return out;
   });
 }
 
 // After a line feed the text ends where it ends, and the bytes beyond are
-// never taken for more of it; the translation goes out whole, across many
-// chunks.
+// never taken for more of it: at the end of a short text, and of long ones
+// whose translation stays within one chunk or runs to many, failing there
+// or not.
 TEST(TranslatePaddedInChunks, EndsTheTextAtTheLineFeedAfterIt) {
-  std::string list = "(";
-  for (int i = 0; i < 30000; ++i) list += "x1 ";
-  for (const std::string& text :
-       {std::string("abc"), std::string("f[x; 2]"), list + "1", list + ")", list + "\"q"}) {
-    const std::string buffer = text + "\nz1]--> x\"(;)[yy";
-    ASSERT_EQ(buffer.size(), text.size() + kReadableAfterText);
-    EXPECT_EQ(paddedInChunks(buffer, text.size()), byPieces(text)) << text.substr(0, 20);
+  for (const int count : {1000, 30000}) {
+    std::string list = "(";
+    for (int i = 0; i < count; ++i) list += "x1 ";
+    for (const std::string& text : {std::string("abc"), std::string("f[x; 2]"), list + "1",
+                                    list + ")", list + "\"q", list + "!)"}) {
+      EXPECT_EQ(paddedInChunks(text, kReaderPadding), byPieces(text)) << text.substr(0, 20);
+    }
   }
 }
 
@@ -44,9 +48,7 @@ TEST(TranslatePaddedInChunks, EndsTheTextAtTheLineFeedAfterIt) {
 // follow it, which would make its last token longer, are not looked at.
 TEST(TranslatePaddedInChunks, TakesThePlainWayWithoutALineFeedAfterTheText) {
   for (const std::string text : {"abc", "(1 23", "f[x; y]", "[a -"}) {
-    const std::string buffer = text + "def45->]\n       ";
-    ASSERT_EQ(buffer.size(), text.size() + kReadableAfterText);
-    EXPECT_EQ(paddedInChunks(buffer, text.size()), byPieces(text)) << text;
+    EXPECT_EQ(paddedInChunks(text, "def45->]\n       "), byPieces(text)) << text;
   }
 }
 

@@ -2,11 +2,11 @@
 
 #include <gtest/gtest.h>
 
-#include <memory>
 #include <string>
 #include <string_view>
 #include <vector>
 
+#include "support/exact_block.h"
 #include "support/piece_road.h"
 
 namespace sl {
@@ -14,24 +14,17 @@ namespace {
 
 using testing::byPieces;
 using testing::everyText;
+using testing::ExactBlock;
+using testing::kReaderPadding;
 using testing::outcome;
 
-// What may stand after a padded text, past its line feed: bytes that would
-// read as tokens if the loop looked at them.
-constexpr std::string_view kAfterLineFeed = "x[(1\"]f[y]-->;)";
-static_assert(1 + kAfterLineFeed.size() == kReadableAfterText);
-
-// The text as the console's reader leaves it: in a block of exactly its
-// size and the bytes that may be read after it, so that a sanitizer build
-// catches a read past them. `room` bytes are offered; "declined" stands for
-// nullptr.
+// The text followed by the bytes that may be read after it, as the
+// console's reader leaves it unless `after` says otherwise. `room` bytes
+// are offered; "declined" stands for nullptr.
 std::string inPlace(std::string_view text, std::size_t room,
-                    std::string_view after = "\n" + std::string(kAfterLineFeed)) {
-  const auto padded = std::make_unique<char[]>(text.size() + after.size());
-  std::copy(text.begin(), text.end(), padded.get());
-  std::copy(after.begin(), after.end(), padded.get() + text.size());
-  const std::string_view copy(padded.get(), text.size());
-  return outcome([copy, room] {
+                    std::string_view after = kReaderPadding) {
+  const ExactBlock block(text, after);
+  return outcome([copy = block.text(), room] {
     std::vector<char> buffer(room);
     const char* end = translateInPlace(copy, buffer);
     if (end == nullptr) return std::string("declined");
