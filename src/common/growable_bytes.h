@@ -58,7 +58,10 @@ class GrowableBytes {
   void release();
 
   static constexpr std::size_t kInlineCapacity = 16;
-  char inline_[kInlineCapacity];
+  // Zeroed, so that a reader that looks at 16 bytes whatever it holds (the
+  // console's reader does, and masks off what is not data) reads defined
+  // bytes before anything has been put here.
+  char inline_[kInlineCapacity] = {};
   char* data_ = inline_;
   std::size_t size_ = 0;
   std::size_t capacity_ = kInlineCapacity;
