@@ -1,29 +1,21 @@
-// Reads standard input whole into memory, as the program holds an
-// expression before it writes any of it, and finds its first line feed:
-// the floor of any run that has to see a whole long expression first.
-// bench/run times it beside the program.
-//
-// The bytes go where the program's reader puts them, into a GrowableBytes,
-// in reads of up to the same size; what it costs is mostly the system's: copying
-// them in, and clearing every fresh page they land on.
-#include <unistd.h>
-
+// Reads the first expression of standard input with the program's own
+// reader, and does nothing with it: the floor of any run that has to hold a
+// whole long expression before it writes any of it. bench/run times it
+// beside the program. What it costs is mostly the system's: copying the
+// bytes in, and clearing every fresh page they land on.
 #include <cstdio>
-#include <cstring>
 
-#include "common/growable_bytes.h"
+#include "common/fatal_error.h"
+#include "dialogue/fd_streams.h"
+#include "dialogue/input_reader.h"
 
 int main() {
-  constexpr std::size_t kReadSize = 1024 * 1024;
-  sl::GrowableBytes bytes;
-  for (;;) {
-    const ssize_t got = read(0, bytes.roomFor(kReadSize), kReadSize);
-    if (got < 0) {
-      std::perror("read");
-      return 2;
-    }
-    if (got == 0) break;
-    bytes.added(static_cast<std::size_t>(got));
+  sl::FdSource input(0, "standard input");
+  sl::InputReader reader(input);
+  try {
+    return reader.readExpression().empty() ? 1 : 0;
+  } catch (const sl::FatalError& error) {
+    std::fprintf(stderr, "%s\n", error.message().c_str());
+    return 2;
   }
-  return std::memchr(bytes.data(), '\n', bytes.size()) != nullptr ? 0 : 1;
 }
