@@ -132,15 +132,26 @@ ProcessResult runProgram(const std::string& input, InputWiring in, OutputWiring 
 }
 
 ProcessResult runOnTerminal(const std::string& typed) {
+  // The prompt, but for its line feed, which the terminal shows as "\r\n".
+  return runOnTerminal({{kP.size() - 1, typed}});
+}
+
+ProcessResult runOnTerminal(const std::vector<Keystrokes>& keys) {
   int master = -1;
   const pid_t child = forkpty(&master, nullptr, nullptr, nullptr);
   if (child < 0) throw std::runtime_error("forkpty");
   if (child == 0) execProgram({});
 
   std::string shown;
-  bool typedYet = false;
-  const std::string prompt = kP;
+  std::size_t next = 0;
   for (;;) {
+    // Keys due are typed before waiting for more to show.
+    while (next < keys.size() && shown.size() >= keys[next].after) {
+      const std::string& typed = keys[next++].typed;
+      if (::write(master, typed.data(), typed.size()) != static_cast<ssize_t>(typed.size())) {
+        next = keys.size();
+      }
+    }
     pollfd p{master, POLLIN, 0};
     // Only a guard against a hung program, never a measure of speed.
     if (poll(&p, 1, 20000) <= 0) {
@@ -151,15 +162,29 @@ ProcessResult runOnTerminal(const std::string& typed) {
     const ssize_t got = ::read(master, buffer, sizeof buffer);
     if (got <= 0) break;  // the program has ended and closed the terminal
     shown.append(buffer, static_cast<std::size_t>(got));
-    if (!typedYet && shown.find(prompt.substr(0, prompt.size() - 1)) != std::string::npos) {
-      typedYet = true;
-      if (::write(master, typed.data(), typed.size()) != static_cast<ssize_t>(typed.size())) break;
-    }
   }
   close(master);
   int waitStatus = 0;
   waitpid(child, &waitStatus, 0);
   return {shown, "", statusOf(waitStatus)};
+}
+
+ProcessResult runShell(const std::string& script, const std::string& directory, OutputWiring out) {
+  TempFile outputFile;
+  TempFile errorFile;
+  const pid_t child = fork();
+  if (child < 0) throw std::runtime_error("fork");
+  if (child == 0) {
+    if (chdir(directory.c_str()) != 0) _exit(127);
+    dup2(open("/dev/null", O_RDONLY), 0);
+    dup2(outputFile.fd(), 1);
+    dup2(out == OutputWiring::kMergedWithErrors ? outputFile.fd() : errorFile.fd(), 2);
+    execl("/bin/sh", "sh", "-c", script.c_str(), static_cast<char*>(nullptr));
+    _exit(127);
+  }
+  int waitStatus = 0;
+  waitpid(child, &waitStatus, 0);
+  return {outputFile.contents(), errorFile.contents(), statusOf(waitStatus)};
 }
 
 namespace {

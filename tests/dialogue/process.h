@@ -30,6 +30,20 @@ ProcessResult runProgram(const std::string& input, InputWiring in = InputWiring:
 // included, with line ends as the terminal writes them) and the status.
 ProcessResult runOnTerminal(const std::string& typed);
 
+// Keys typed on the terminal once it has shown `after` bytes, echo
+// included: a person types the next line once the screen shows what
+// answers the last.
+struct Keystrokes {
+  std::size_t after;
+  std::string typed;
+};
+// Runs the program on a pseudo-terminal, typing each of `keys` in turn.
+ProcessResult runOnTerminal(const std::vector<Keystrokes>& keys);
+
+// Runs `script` with /bin/sh in `directory`, standard input empty, standard
+// output and standard error wired as `out` says: kFile or kMergedWithErrors.
+ProcessResult runShell(const std::string& script, const std::string& directory, OutputWiring out);
+
 // The program running, its standard input and output each a pipe or a
 // terminal, for tests that watch output arrive while the program waits for
 // input. A terminal input does not echo, and a terminal output shows each
