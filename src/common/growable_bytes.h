@@ -14,10 +14,11 @@ namespace sl {
 // block from malloc that grows with realloc, and on Linux from 128 KB on to
 // memory the object maps itself, 2 MB at least, on a 2 MB boundary and with
 // 2 MB pages where the system has them: filling it then costs one page
-// fault per 2 MB rather than one per 4 KB. Both kinds of block grow by
-// moving their pages rather than copying the bytes (realloc does so for
-// large blocks where the system lets it), so the memory in use stays close
-// to the size of the data, and the address space to twice that at most.
+// fault per 2 MB rather than one per 4 KB. On Linux both kinds of block
+// grow by moving their pages rather than copying the bytes, so the memory
+// in use stays close to the size of the data, and the address space to
+// twice that at most. Elsewhere realloc alone grows the block, as well as
+// the system's allocator can.
 class GrowableBytes {
  public:
   GrowableBytes() = default;
