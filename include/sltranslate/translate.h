@@ -15,6 +15,13 @@
 // limited only by memory (std::bad_alloc when it runs out). The functions
 // keep no state: they may be called from several threads at once.
 
+// One clear message for a compiler in an older mode, rather than errors deep
+// in what follows (MSVC keeps __cplusplus at 199711L unless asked; its
+// _MSVC_LANG tells the mode).
+#if defined(_MSVC_LANG) ? _MSVC_LANG < 201703L : __cplusplus < 201703L
+#error "sltranslate/translate.h needs C++17 or later (e.g. -std=c++17)"
+#else
+
 #include <exception>
 #include <functional>
 #include <memory>
@@ -56,3 +63,5 @@ std::string translate(std::string_view text);
 void translate(std::string_view text, const std::function<void(std::string_view)>& write);
 
 }  // namespace sltranslate
+
+#endif  // C++17 or later
