@@ -5,8 +5,8 @@ include(CMakePackageConfigHelpers)
 
 set(SLT_CMAKE_DIR ${CMAKE_INSTALL_LIBDIR}/cmake/sltranslate)
 
-# Finds a shared library (BUILD_SHARED_LIBS) beside it in any prefix.
-set_target_properties(sltranslate PROPERTIES INSTALL_RPATH "$ORIGIN/../${CMAKE_INSTALL_LIBDIR}")
+# The program holds the translation code itself, so it needs no library at
+# run time, and no RUNPATH to find one.
 install(TARGETS sltranslate RUNTIME DESTINATION ${CMAKE_INSTALL_BINDIR})
 install(FILES sltranslate.1 DESTINATION ${CMAKE_INSTALL_MANDIR}/man1)
 
