@@ -7,8 +7,10 @@ set(SLT_CMAKE_DIR ${CMAKE_INSTALL_LIBDIR}/cmake/sltranslate)
 
 # The program holds the translation code itself, so it needs no library at
 # run time, and no RUNPATH to find one.
-install(TARGETS sltranslate RUNTIME DESTINATION ${CMAKE_INSTALL_BINDIR})
-install(FILES sltranslate.1 DESTINATION ${CMAKE_INSTALL_MANDIR}/man1)
+if(SLT_PROGRAM)
+  install(TARGETS sltranslate RUNTIME DESTINATION ${CMAKE_INSTALL_BINDIR})
+  install(FILES sltranslate.1 DESTINATION ${CMAKE_INSTALL_MANDIR}/man1)
+endif()
 
 install(TARGETS sltranslate_library EXPORT sltranslateTargets
   ARCHIVE DESTINATION ${CMAKE_INSTALL_LIBDIR}
