@@ -1,6 +1,6 @@
 # cmake --install: the program and its manual page; the library, its header,
-# a CMake package (find_package(sltranslate) gives sltranslate::sltranslate)
-# and a pkg-config file (pkg-config sltranslate).
+# a CMake package (find_package(sltranslate) gives sltranslate::sltranslate),
+# a pkg-config file (pkg-config sltranslate) and the licence.
 include(CMakePackageConfigHelpers)
 
 set(SLT_CMAKE_DIR ${CMAKE_INSTALL_LIBDIR}/cmake/sltranslate)
@@ -19,7 +19,11 @@ install(TARGETS sltranslate_library EXPORT sltranslateTargets
 install(FILES include/sltranslate/translate.h
         DESTINATION ${CMAKE_INSTALL_INCLUDEDIR}/sltranslate)
 install(EXPORT sltranslateTargets NAMESPACE sltranslate:: DESTINATION ${SLT_CMAKE_DIR})
+set(SLT_LICENSE_FILE ${CMAKE_INSTALL_DOCDIR}/LICENSE)
+install(FILES LICENSE DESTINATION ${CMAKE_INSTALL_DOCDIR})
 
+# SLT_LICENSE_FILE, where the licence is installed, goes into the package's
+# opening comment.
 configure_package_config_file(cmake/sltranslateConfig.cmake.in
   ${PROJECT_BINARY_DIR}/sltranslateConfig.cmake INSTALL_DESTINATION ${SLT_CMAKE_DIR})
 write_basic_package_version_file(${PROJECT_BINARY_DIR}/sltranslateConfigVersion.cmake
