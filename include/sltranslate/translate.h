@@ -15,11 +15,26 @@
 // limited only by memory (std::bad_alloc when it runs out). The functions
 // keep no state: they may be called from several threads at once.
 
+// One clear message for a compiler in an older mode, rather than errors deep
+// in what follows (MSVC keeps __cplusplus at 199711L unless asked; its
+// _MSVC_LANG tells the mode).
+#if defined(_MSVC_LANG) ? _MSVC_LANG < 201703L : __cplusplus < 201703L
+#error "sltranslate/translate.h needs C++17 or later (e.g. -std=c++17)"
+#else
+
 #include <exception>
 #include <functional>
 #include <memory>
 #include <string>
 #include <string_view>
+
+// What a shared build of the library exports: this API alone, everything
+// else in it being hidden. It changes nothing in a static library.
+#if defined(__GNUC__)
+#define SLTRANSLATE_API __attribute__((visibility("default")))
+#else
+#define SLTRANSLATE_API
+#endif
 
 namespace sltranslate {
 
@@ -27,7 +42,7 @@ namespace sltranslate {
 // name. message() is exactly what the program prints after "Fail: ", e.g.
 // "Invalid Small Lisp Expression !b)" or "Invalid Expression: athenb"; it
 // may hold any byte of the text, NUL included (what() stops at a NUL).
-class FatalError : public std::exception {
+class SLTRANSLATE_API FatalError : public std::exception {
  public:
   explicit FatalError(std::string message)
       : message_(std::make_shared<const std::string>(std::move(message))) {}
@@ -44,7 +59,7 @@ class FatalError : public std::exception {
 // line ("\n\n"). A text of whitespace only gives "\n\n". Throws FatalError.
 // It is gathered in a 64 KB buffer on the caller's stack on its way into
 // the string.
-std::string translate(std::string_view text);
+SLTRANSLATE_API std::string translate(std::string_view text);
 
 // The same translation, handed to `write` a chunk at a time and in order,
 // so that a large translation is never held whole. For a text that fails,
@@ -53,6 +68,9 @@ std::string translate(std::string_view text);
 // fit in that chunk is checked whole before it goes out. Whatever `write`
 // throws passes through unchanged. Small pieces are gathered into chunks of
 // up to 64 KB, in a buffer on the caller's stack.
-void translate(std::string_view text, const std::function<void(std::string_view)>& write);
+SLTRANSLATE_API void translate(std::string_view text,
+                               const std::function<void(std::string_view)>& write);
 
 }  // namespace sltranslate
+
+#endif  // C++17 or later
