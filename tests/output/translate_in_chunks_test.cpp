@@ -7,24 +7,26 @@
 
 #include "output/translate_in_place.h"
 #include "support/exact_block.h"
+#include "support/guarded_region.h"
 #include "support/piece_road.h"
 
 namespace sl {
 namespace {
 
 using testing::byPieces;
-using testing::ExactBlock;
+using testing::GuardedRegion;
 using testing::kReaderPadding;
 using testing::outcome;
 
 // The padded streaming translation of `text`, followed in memory by the
-// kReadableAfterText bytes of `after`; "!" + the message when it fails.
+// kReadableAfterText bytes of `after`, and by nothing that may be read;
+// "!" + the message when it fails.
 std::string paddedInChunks(std::string_view text, std::string_view after) {
   EXPECT_EQ(after.size(), kReadableAfterText);
-  const ExactBlock block(text, after);
-  return outcome([copy = block.text()] {
+  GuardedRegion region;
+  return outcome([placed = region.place(text, after)] {
     std::string out;
-    translatePaddedInChunks(copy, [&out](std::string_view chunk) { out.append(chunk); });
+    translatePaddedInChunks(placed, [&out](std::string_view chunk) { out.append(chunk); });
     return out;
   });
 }

@@ -4,23 +4,30 @@
 
 #include <string>
 
+#include "support/guarded_region.h"
+
 namespace sltranslate {
 namespace {
 
-// The text of a translation, or "!" + the FatalError's message.
-std::string outcome(const std::string& text) {
+using sl::testing::GuardedRegion;
+
+// The text of a translation, or "!" + the FatalError's message. The text
+// is read from memory that ends where it ends.
+std::string outcome(std::string_view text) {
+  GuardedRegion region;
   try {
-    return translate(text);
+    return translate(region.place(text));
   } catch (const FatalError& e) {
     return "!" + e.message();
   }
 }
 
 // The same through the checking, streaming entry point.
-std::string streamed(const std::string& text) {
+std::string streamed(std::string_view text) {
+  GuardedRegion region;
   std::string out = "before|";
   try {
-    translate(text, [&out](std::string_view chunk) { out.append(chunk); });
+    translate(region.place(text), [&out](std::string_view chunk) { out.append(chunk); });
     return out.substr(7);
   } catch (const FatalError& e) {
     EXPECT_EQ(out, "before|") << "output written for a failing text: " << text;
