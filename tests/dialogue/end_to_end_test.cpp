@@ -4,6 +4,7 @@
 
 #include "dialogue/dialogue_cases.h"
 #include "dialogue/process.h"
+#include "support/same_text.h"
 
 namespace sl::testing {
 namespace {
@@ -11,7 +12,7 @@ namespace {
 TEST(EndToEnd, Cases) {
   for (const DialogueCase& c : dialogueCases()) {
     const ProcessResult result = runProgram(c.input);
-    EXPECT_EQ(result.output, c.output) << c.name;
+    EXPECT_TRUE(sameText(result.output, c.output)) << c.name;
     EXPECT_EQ(result.errors, c.errors) << c.name;
     EXPECT_EQ(result.status, c.status) << c.name;
   }

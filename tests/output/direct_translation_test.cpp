@@ -10,7 +10,9 @@
 #include "output/staged_output.h"
 #include "support/exact_block.h"
 #include "support/guarded_region.h"
+#include "support/names_around_a_chunk.h"
 #include "support/piece_road.h"
+#include "support/same_text.h"
 
 namespace sl {
 namespace {
@@ -20,6 +22,7 @@ using testing::everyText;
 using testing::GuardedRegion;
 using testing::kReaderPadding;
 using testing::outcome;
+using testing::sameText;
 
 enum class Text { kPlain, kPadded };
 
@@ -110,6 +113,18 @@ TEST_F(DirectTranslation, AgreesWithThePieceRoadOnTokensOfEveryLength) {
         "(\"" + std::string(length, 'q') + "\" x \"" + std::string(length, 'q');
     ASSERT_TRUE(agrees(text, 4096));
     ASSERT_TRUE(agrees(text + "\")", 4096));
+  }
+}
+
+// A name of every length around the staged buffer's 64 KB, at every place
+// in it: staged with a step's room after it, staged whole, or handed on
+// whole.
+TEST_F(DirectTranslation, NamesAroundTheChunkSize) {
+  for (const auto& [text, output] : testing::namesAroundAChunk()) {
+    for (const Text kind : {Text::kPlain, Text::kPadded}) {
+      ASSERT_TRUE(sameText(direct(text, 64 * 1024, kind), output))
+          << (kind == Text::kPadded ? "padded, " : "plain, ") << text.size() << " bytes";
+    }
   }
 }
 
