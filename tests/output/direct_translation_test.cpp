@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <span>
 #include <string>
 #include <string_view>
@@ -125,6 +126,21 @@ TEST_F(DirectTranslation, NamesAroundTheChunkSize) {
       ASSERT_TRUE(sameText(direct(text, 64 * 1024, kind), output))
           << (kind == Text::kPadded ? "padded, " : "plain, ") << text.size() << " bytes";
     }
+  }
+}
+
+// The short copy takes 1 to 16 bytes, and touches no byte on either side of
+// them. No token of the loop asks it for 16, which it copies 16 bytes at
+// once wherever that may be read.
+TEST_F(DirectTranslation, ShortCopyTakesOneToSixteenBytes) {
+  const std::string_view source = "0123456789abcdef";
+  for (std::size_t size = 1; size <= 16; ++size) {
+    const std::string_view from = texts_.place(source.substr(0, size));
+    const std::span<char> to = buffers_.last(32);
+    std::fill(to.begin(), to.end(), '.');
+    direct_translation::copyShort(to.data() + 32 - size, from.data(), size);
+    EXPECT_EQ(std::string_view(to.data(), 32), std::string(32 - size, '.') + std::string(from))
+        << size;
   }
 }
 
