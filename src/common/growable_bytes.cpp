@@ -8,6 +8,8 @@
 #include <cstdlib>
 #include <new>
 
+#include "common/align_up.h"
+
 namespace sl {
 
 #if SLT_HAS_LINUX_MAPPING
@@ -26,7 +28,7 @@ char* mapAligned(std::size_t size) {
                    MAP_PRIVATE | MAP_ANONYMOUS | MAP_NORESERVE, -1, 0);
   if (raw == MAP_FAILED) throw std::bad_alloc();
   const auto begin = reinterpret_cast<std::uintptr_t>(raw);
-  const std::uintptr_t aligned = (begin + kHugePage - 1) & ~(kHugePage - 1);
+  const std::uintptr_t aligned = alignUp(begin, kHugePage);
   const std::uintptr_t end = aligned + size;
   // The slack in front, if the system did not place the mapping on a 2 MB
   // boundary already, and the slack behind, which is never empty.

@@ -47,5 +47,40 @@ TEST(GrowableBytes, KeepsItsBytesAcrossEveryKindOfBlock) {
   }
 }
 
+// Room asked for with bytes already held is room after them: as much as
+// was asked, however little doubling the block would leave, whichever
+// kind of block it is in, and the bytes held stay as they were.
+TEST(GrowableBytes, MakesRoomAfterTheBytesItHolds) {
+  struct Case {
+    std::size_t held, asked;
+  };
+  const Case cases[] = {
+      {0, 16},
+      {0, 17},
+      {10, 6},
+      {10, 7},
+      {10, 30},
+      {1000, 3096},
+      {1000, 3097},
+      {60'000, 70'000},
+      {100'000, 2'000'000},
+      {3'000'000, 200},
+      {3'000'000, 6'000'000},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(::testing::Message() << c.held << " held, " << c.asked << " asked");
+    const std::string held = testing::countingText(c.held);
+    GrowableBytes bytes;
+    std::memcpy(bytes.roomFor(c.held), held.data(), c.held);
+    bytes.added(c.held);
+    char* const room = bytes.roomFor(c.asked);
+    EXPECT_EQ(room, bytes.data() + c.held);
+    ASSERT_GE(bytes.room(), c.asked);
+    std::memset(room, 'x', c.asked);
+    bytes.added(c.asked);
+    EXPECT_TRUE(std::string_view(bytes.data(), bytes.size()) == held + std::string(c.asked, 'x'));
+  }
+}
+
 }  // namespace
 }  // namespace sl

@@ -4,6 +4,7 @@
 
 #include "dialogue/dialogue_cases.h"
 #include "support/memory_streams.h"
+#include "support/same_text.h"
 
 namespace sl::testing {
 namespace {
@@ -19,7 +20,7 @@ TEST(Dialogue, Cases) {
         MemorySink output;
         MemorySink errors;
         const int status = runDialogue(input, output, errors, terminal);
-        EXPECT_EQ(output.text(), c.output) << c.name;
+        EXPECT_TRUE(sameText(output.text(), c.output)) << c.name;
         EXPECT_EQ(errors.text(), c.errors) << c.name;
         EXPECT_EQ(status, c.status) << c.name;
         if (!terminal) {

@@ -4,6 +4,7 @@
 
 #include "dialogue/dialogue_cases.h"
 #include "dialogue/process.h"
+#include "support/same_text.h"
 
 namespace sl::testing {
 namespace {
@@ -11,7 +12,7 @@ namespace {
 TEST(EndToEnd, Cases) {
   for (const DialogueCase& c : dialogueCases()) {
     const ProcessResult result = runProgram(c.input);
-    EXPECT_EQ(result.output, c.output) << c.name;
+    EXPECT_TRUE(sameText(result.output, c.output)) << c.name;
     EXPECT_EQ(result.errors, c.errors) << c.name;
     EXPECT_EQ(result.status, c.status) << c.name;
   }
@@ -125,18 +126,22 @@ constexpr std::chrono::milliseconds kPatience{20000};
 constexpr std::chrono::milliseconds kLook{300};
 
 // Without a terminal, a block that has just filled to 512 bytes goes out at
-// once, while the program goes on to wait for input; 511 bytes stay held.
+// once, while the program goes on to wait for input; the bytes after the
+// last whole block stay held. So for a short expression, translated in
+// place, and for one over 4 KB, whose translation is appended whole.
 TEST(EndToEnd, AFullBlockGoesOutBeforeTheNextRead) {
-  // The prompt, a translation of 340 or 339 bytes, and the prompt again.
-  for (std::size_t nameLength : {std::size_t{337}, std::size_t{336}}) {
+  // The prompt, a translation of 340 bytes and the prompt again make 512,
+  // one of 4,436 bytes 4,608; and one byte less or more.
+  for (std::size_t nameLength : {337u, 336u, 4433u, 4432u, 4434u}) {
+    SCOPED_TRACE(nameLength);
     LiveProcess program(Channel::kPipe, Channel::kPipe);
     const std::string name(nameLength, 'a');
     program.type(name + "\n\n");
     const std::string expected = kP + name + " \n\n" + kP;
-    if (expected.size() == 512) {
-      EXPECT_EQ(program.outputOnceItHolds(512, kPatience), expected);
-    } else {
-      EXPECT_EQ(program.outputOnceItHolds(1, kLook), "");
+    const std::size_t whole = expected.size() / 512 * 512;
+    EXPECT_EQ(program.outputOnceItHolds(whole, kPatience), expected.substr(0, whole));
+    if (whole != expected.size()) {
+      EXPECT_EQ(program.outputOnceItHolds(whole + 1, kLook), expected.substr(0, whole));
     }
     program.type("\n\n");
     const ProcessResult result = program.finish();

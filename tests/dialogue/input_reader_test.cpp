@@ -23,7 +23,8 @@ std::vector<std::string> readAll(std::string_view input, std::size_t chunk) {
       const std::string_view text = reader.readExpression();
       // What a text's translation in place relies on: a line feed after
       // it, and 16 bytes there that may be read, as a sanitizer build
-      // checks.
+      // checks, and the plain build too where the reader's buffer ends at
+      // an inaccessible page (support/guarded_malloc.cpp).
       EXPECT_EQ(text.data()[text.size()], '\n');
       EXPECT_EQ(std::string(text.data() + text.size(), InputReader::kReadableAfterText).size(),
                 16u);

@@ -38,11 +38,16 @@ TEST(OutputStream, BlocksOf512) {
   // once and keeps the tail.
   out.append(std::string(2000, 'c'));
   EXPECT_EQ(sizesOf(log.writes), (std::vector<std::size_t>{512, 512, 1536}));
+  // What fills the block exactly sends it at once.
+  out.append(std::string(467, 'd'));
+  EXPECT_EQ(sizesOf(log.writes), (std::vector<std::size_t>{512, 512, 1536, 512}));
+  out.append("end");
   out.flush();
-  EXPECT_EQ(sizesOf(log.writes), (std::vector<std::size_t>{512, 512, 1536, 45}));
+  EXPECT_EQ(sizesOf(log.writes), (std::vector<std::size_t>{512, 512, 1536, 512, 3}));
   std::string all;
   for (const std::string& w : log.writes) all += w;
-  EXPECT_EQ(all, std::string(300, 'a') + "line\n" + std::string(300, 'b') + std::string(2000, 'c'));
+  EXPECT_EQ(all, std::string(300, 'a') + "line\n" + std::string(300, 'b') + std::string(2000, 'c') +
+                     std::string(467, 'd') + "end");
 }
 
 TEST(OutputStream, LinesOnATerminal) {
@@ -55,8 +60,9 @@ TEST(OutputStream, LinesOnATerminal) {
 }
 
 // Bytes written in place and taken in go out in the very writes that
-// appending them would make, whatever the block already holds and however
-// many blocks they fill, and so does the text appended after them.
+// appending them would make, and as soon, whatever the block already holds
+// and however many blocks they fill, and so does the text appended after
+// them: a block they fill exactly goes out as they are taken in.
 TEST(OutputStream, BytesWrittenInPlaceGoOutAsAppended) {
   const std::string next(86, 'p');
   for (const auto buffering : {OutputStream::Buffering::kBlock, OutputStream::Buffering::kLine}) {
@@ -73,7 +79,9 @@ TEST(OutputStream, BytesWrittenInPlaceGoOutAsAppended) {
         OutputStream byAppending(appended, buffering);
         byAppending.append(std::string(held, 'h'));
         byAppending.append(data);
+        const std::vector<std::string> afterData = appended.writes;
         byAppending.append(next);
+        const std::vector<std::string> afterNext = appended.writes;
         byAppending.flush();
 
         for (const bool withNext : {false, true}) {
@@ -87,8 +95,10 @@ TEST(OutputStream, BytesWrittenInPlaceGoOutAsAppended) {
             byTakingIn.appendWrittenInPlaceThen(data.size(), next);
           } else {
             byTakingIn.appendWrittenInPlace(data.size());
+            EXPECT_EQ(inPlace.writes, afterData);
             byTakingIn.append(next);
           }
+          EXPECT_EQ(inPlace.writes, afterNext);
           byTakingIn.flush();
           EXPECT_EQ(inPlace.writes, appended.writes);
         }

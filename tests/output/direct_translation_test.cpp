@@ -2,64 +2,80 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <span>
 #include <string>
 #include <string_view>
 #include <vector>
 
 #include "output/staged_output.h"
 #include "support/exact_block.h"
+#include "support/guarded_region.h"
+#include "support/names_around_a_chunk.h"
 #include "support/piece_road.h"
+#include "support/same_text.h"
 
 namespace sl {
 namespace {
 
 using testing::byPieces;
 using testing::everyText;
-using testing::ExactBlock;
+using testing::GuardedRegion;
 using testing::kReaderPadding;
 using testing::outcome;
+using testing::sameText;
 
 enum class Text { kPlain, kPadded };
 
-// The direct loop, through a staged buffer of `bufferSize` bytes, on the
-// text alone or followed by what the console's reader leaves after it.
-std::string direct(std::string_view text, std::size_t bufferSize, Text kind) {
-  const ExactBlock block(text, kind == Text::kPadded ? kReaderPadding : "");
-  return outcome([text = block.text(), bufferSize, kind] {
-    std::string out;
-    const auto appendChunk = [&out](std::string_view chunk) { out.append(chunk); };
-    const StagedOutput::Write append = appendChunk;
-    std::vector<char> buffer(bufferSize);
-    StagedOutput staged(buffer, append);
-    if (kind == Text::kPadded) {
-      translateDirect<true>(tokenize(text), staged);
-    } else {
-      translateDirect(tokenize(text), staged);
-    }
-    staged.finish();
-    return out;
-  });
-}
-
-// The loop on the text as it is and padded, against the piece road.
-::testing::AssertionResult agrees(const std::string& text, std::size_t bufferSize) {
-  const std::string expected = byPieces(text);
-  for (const Text kind : {Text::kPlain, Text::kPadded}) {
-    const std::string got = direct(text, bufferSize, kind);
-    if (got != expected) {
-      return ::testing::AssertionFailure()
-             << (kind == Text::kPadded ? "padded " : "plain ") << "text \"" << text << "\", buffer "
-             << bufferSize << ":\n  got      " << got << "\n  expected " << expected;
-    }
+// The direct loop reads its text, and the readable bytes after a padded
+// one, from memory that ends there, and stages its output in a buffer that
+// ends where its size says: a read or a write past either faults.
+class DirectTranslation : public ::testing::Test {
+ protected:
+  // The loop, through a staged buffer of `bufferSize` bytes, on the text
+  // alone or followed by what the console's reader leaves after it.
+  std::string direct(std::string_view text, std::size_t bufferSize, Text kind) {
+    const std::string_view placed = texts_.place(text, kind == Text::kPadded ? kReaderPadding : "");
+    const std::span<char> buffer = buffers_.last(bufferSize);
+    return outcome([placed, buffer, kind] {
+      std::string out;
+      const auto appendChunk = [&out](std::string_view chunk) { out.append(chunk); };
+      const StagedOutput::Write append = appendChunk;
+      StagedOutput staged(buffer, append);
+      if (kind == Text::kPadded) {
+        translateDirect<true>(tokenize(placed), staged);
+      } else {
+        translateDirect(tokenize(placed), staged);
+      }
+      staged.finish();
+      return out;
+    });
   }
-  return ::testing::AssertionSuccess();
-}
+
+  // The loop on the text as it is and padded, against the piece road.
+  ::testing::AssertionResult agrees(const std::string& text, std::size_t bufferSize) {
+    const std::string expected = byPieces(text);
+    for (const Text kind : {Text::kPlain, Text::kPadded}) {
+      const std::string got = direct(text, bufferSize, kind);
+      if (got != expected) {
+        return ::testing::AssertionFailure()
+               << (kind == Text::kPadded ? "padded " : "plain ") << "text \"" << text
+               << "\", buffer " << bufferSize << ":\n  got      " << got << "\n  expected "
+               << expected;
+      }
+    }
+    return ::testing::AssertionSuccess();
+  }
+
+  GuardedRegion texts_;
+  GuardedRegion buffers_;
+};
 
 // Every text of up to five bytes over an alphabet that reaches every form,
 // every step of the three bracketed sequences, the failures, a name laid
 // out as the conditional's own, and a line feed inside the text, which a
 // padded one must not take for its end.
-TEST(DirectTranslation, AgreesWithThePieceRoadOnEveryShortText) {
+TEST_F(DirectTranslation, AgreesWithThePieceRoadOnEveryShortText) {
   const std::vector<std::string> alphabet = {"(", ")", "[", "]", ";",  "-",    "-->",
                                              "x", "1", " ", "!", "\"", "then", "\n"};
   for (const std::string& text : everyText(alphabet, 5)) {
@@ -70,7 +86,7 @@ TEST(DirectTranslation, AgreesWithThePieceRoadOnEveryShortText) {
 // Tokens around the 16 bytes copied in one go, at the text's end and away
 // from it; tokens staged whole wherever the buffer stands; and tokens longer
 // than the buffer, which go straight through.
-TEST(DirectTranslation, AgreesWithThePieceRoadOnTokensOfEveryLength) {
+TEST_F(DirectTranslation, AgreesWithThePieceRoadOnTokensOfEveryLength) {
   for (std::size_t length = 1; length <= 40; ++length) {
     const std::string name = "n" + std::string(length - 1, '7');
     const std::string numeral(length, '7');
@@ -98,6 +114,33 @@ TEST(DirectTranslation, AgreesWithThePieceRoadOnTokensOfEveryLength) {
         "(\"" + std::string(length, 'q') + "\" x \"" + std::string(length, 'q');
     ASSERT_TRUE(agrees(text, 4096));
     ASSERT_TRUE(agrees(text + "\")", 4096));
+  }
+}
+
+// A name of every length around the staged buffer's 64 KB, at every place
+// in it: staged with a step's room after it, staged whole, or handed on
+// whole.
+TEST_F(DirectTranslation, NamesAroundTheChunkSize) {
+  for (const auto& [text, output] : testing::namesAroundAChunk()) {
+    for (const Text kind : {Text::kPlain, Text::kPadded}) {
+      ASSERT_TRUE(sameText(direct(text, 64 * 1024, kind), output))
+          << (kind == Text::kPadded ? "padded, " : "plain, ") << text.size() << " bytes";
+    }
+  }
+}
+
+// The short copy takes 1 to 16 bytes, and touches no byte on either side of
+// them. No token of the loop asks it for 16, which it copies 16 bytes at
+// once wherever that may be read.
+TEST_F(DirectTranslation, ShortCopyTakesOneToSixteenBytes) {
+  const std::string_view source = "0123456789abcdef";
+  for (std::size_t size = 1; size <= 16; ++size) {
+    const std::string_view from = texts_.place(source.substr(0, size));
+    const std::span<char> to = buffers_.last(32);
+    std::fill(to.begin(), to.end(), '.');
+    direct_translation::copyShort(to.data() + 32 - size, from.data(), size);
+    EXPECT_EQ(std::string_view(to.data(), 32), std::string(32 - size, '.') + std::string(from))
+        << size;
   }
 }
 

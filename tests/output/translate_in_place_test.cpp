@@ -2,11 +2,13 @@
 
 #include <gtest/gtest.h>
 
+#include <span>
 #include <string>
 #include <string_view>
 #include <vector>
 
 #include "support/exact_block.h"
+#include "support/guarded_region.h"
 #include "support/piece_road.h"
 
 namespace sl {
@@ -14,32 +16,42 @@ namespace {
 
 using testing::byPieces;
 using testing::everyText;
-using testing::ExactBlock;
+using testing::GuardedRegion;
 using testing::kReaderPadding;
 using testing::outcome;
 
-// The text followed by the bytes that may be read after it, as the
-// console's reader leaves it unless `after` says otherwise. `room` bytes
-// are offered; "declined" stands for nullptr.
-std::string inPlace(std::string_view text, std::size_t room,
-                    std::string_view after = kReaderPadding) {
-  const ExactBlock block(text, after);
-  return outcome([copy = block.text(), room] {
-    std::vector<char> buffer(room);
-    const char* end = translateInPlace(copy, buffer);
-    if (end == nullptr) return std::string("declined");
-    return std::string(
-        std::string_view(buffer.data(), static_cast<std::size_t>(end - buffer.data())));
-  });
-}
+// The translation reads its text and the bytes after it from memory that
+// ends there, and writes into a room that ends where its size says: a read
+// or a write past either faults.
+class TranslateInPlace : public ::testing::Test {
+ protected:
+  // The text followed by the bytes that may be read after it, as the
+  // console's reader leaves it unless `after` says otherwise. `room` bytes
+  // are offered; "declined" stands for nullptr.
+  std::string inPlace(std::string_view text, std::size_t room,
+                      std::string_view after = kReaderPadding) {
+    const std::string_view placed = texts_.place(text, after);
+    const std::span<char> buffer = rooms_.last(room);
+    return outcome([placed, buffer] {
+      const char* end = translateInPlace(placed, buffer);
+      if (end == nullptr) return std::string("declined");
+      return std::string(
+          std::string_view(buffer.data(), static_cast<std::size_t>(end - buffer.data())));
+    });
+  }
 
-std::string inPlace(std::string_view text) {
-  return inPlace(text, roomToTranslateInPlace(text.size()));
-}
+  std::string inPlace(std::string_view text) {
+    return inPlace(text, roomToTranslateInPlace(text.size()));
+  }
+
+ private:
+  GuardedRegion texts_;
+  GuardedRegion rooms_;
+};
 
 // Every text of up to five symbols, with line feeds inside as well as the
 // one after, in the room the dialogue sizes for it.
-TEST(TranslateInPlace, AgreesWithThePieceRoadOnEveryShortText) {
+TEST_F(TranslateInPlace, AgreesWithThePieceRoadOnEveryShortText) {
   const std::vector<std::string> alphabet = {"(", ")", "[", "]", ";",  "-",    "-->",
                                              "x", "1", " ", "!", "\"", "then", "\n"};
   for (const std::string& text : everyText(alphabet, 5)) {
@@ -50,7 +62,7 @@ TEST(TranslateInPlace, AgreesWithThePieceRoadOnEveryShortText) {
 // Numerals and names are scanned with no test of the text's end, and names
 // past their first eight bytes the plain way; short tokens are copied as 16
 // bytes wherever they stand; blanks after a name end at the line feed.
-TEST(TranslateInPlace, AgreesWithThePieceRoadOnTokensOfEveryLength) {
+TEST_F(TranslateInPlace, AgreesWithThePieceRoadOnTokensOfEveryLength) {
   for (std::size_t length = 1; length <= 40; ++length) {
     const std::string name = "n" + std::string(length - 1, '7');
     const std::string numeral(length, '7');
@@ -67,7 +79,7 @@ TEST(TranslateInPlace, AgreesWithThePieceRoadOnTokensOfEveryLength) {
 
 // The text's end, with the line feed after it, leaves every bracket open
 // unclosed; the message comes from the tokens scanned again.
-TEST(TranslateInPlace, RaisesWhatTheStreamingTranslationRaises) {
+TEST_F(TranslateInPlace, RaisesWhatTheStreamingTranslationRaises) {
   for (const std::string text : {"f[x; 2", "(a (b [c --> d", "[a --> b; ", "(a !b)", "f[x \"y"}) {
     ASSERT_EQ(inPlace(text), byPieces(text)) << text;
     ASSERT_EQ(inPlace(text).front(), '!') << text;
@@ -77,7 +89,7 @@ TEST(TranslateInPlace, RaisesWhatTheStreamingTranslationRaises) {
 // Anything it cannot take is declined, for the streaming way to take, and
 // never half written: a text too long, a translation that does not fit its
 // room with 64 bytes to spare, a text not followed by a line feed.
-TEST(TranslateInPlace, DeclinesWhatItCannotHold) {
+TEST_F(TranslateInPlace, DeclinesWhatItCannotHold) {
   const std::string longest = "(" + std::string(kLongestTextInPlace - 2, 'x') + ")";
   EXPECT_EQ(inPlace(longest), byPieces(longest));
   EXPECT_EQ(inPlace(longest + " "), "declined");
@@ -96,7 +108,7 @@ TEST(TranslateInPlace, DeclinesWhatItCannotHold) {
 
 // The room the dialogue offers is enough for the longest translations a
 // byte can make: a ";" between clauses, a numeral in a list.
-TEST(TranslateInPlace, FitsTheRoomMadeForItsText) {
+TEST_F(TranslateInPlace, FitsTheRoomMadeForItsText) {
   const std::size_t n = kLongestTextInPlace - 2;
   for (const std::string& text : {"[" + std::string(n, ';') + "]", "[" + std::string(n, '[')}) {
     ASSERT_NE(inPlace(text), "declined");

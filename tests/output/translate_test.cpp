@@ -4,23 +4,33 @@
 
 #include <string>
 
+#include "support/guarded_region.h"
+#include "support/names_around_a_chunk.h"
+#include "support/same_text.h"
+
 namespace sltranslate {
 namespace {
 
-// The text of a translation, or "!" + the FatalError's message.
-std::string outcome(const std::string& text) {
+using sl::testing::GuardedRegion;
+using sl::testing::sameText;
+
+// The text of a translation, or "!" + the FatalError's message. The text
+// is read from memory that ends where it ends.
+std::string outcome(std::string_view text) {
+  GuardedRegion region;
   try {
-    return translate(text);
+    return translate(region.place(text));
   } catch (const FatalError& e) {
     return "!" + e.message();
   }
 }
 
 // The same through the checking, streaming entry point.
-std::string streamed(const std::string& text) {
+std::string streamed(std::string_view text) {
+  GuardedRegion region;
   std::string out = "before|";
   try {
-    translate(text, [&out](std::string_view chunk) { out.append(chunk); });
+    translate(region.place(text), [&out](std::string_view chunk) { out.append(chunk); });
     return out.substr(7);
   } catch (const FatalError& e) {
     EXPECT_EQ(out, "before|") << "output written for a failing text: " << text;
@@ -105,6 +115,16 @@ TEST(Translate, StreamsLongTranslationsInChunks) {
     EXPECT_EQ(out, c.output);
     EXPECT_GE(chunks, 2u);
     EXPECT_EQ(translate(c.text), c.output);
+  }
+}
+
+// A name of every length around the 64 KB chunk, at every place in it:
+// none is lost, cut or written twice, by the string's entry point nor the
+// streaming one, and neither reads past the text.
+TEST(Translate, NamesAroundTheChunkSize) {
+  for (const auto& [text, output] : sl::testing::namesAroundAChunk()) {
+    ASSERT_TRUE(sameText(outcome(text), output)) << text.substr(0, 20) << ", " << text.size();
+    ASSERT_TRUE(sameText(streamed(text), output)) << text.substr(0, 20) << ", " << text.size();
   }
 }
 

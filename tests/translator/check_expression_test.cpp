@@ -3,9 +3,11 @@
 #include <gtest/gtest.h>
 
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "sltranslate/translate.h"
+#include "support/guarded_region.h"
 
 namespace sl {
 namespace {
@@ -21,10 +23,27 @@ std::string outcomeOf(Run run) {
   }
 }
 
+// The check and the translation each read the text from memory that ends
+// where it ends: a read past it faults.
+class CheckExpression : public ::testing::Test {
+ protected:
+  // Whether the check raises what the translation raises.
+  ::testing::AssertionResult raisesAsTranslated(std::string_view text) {
+    const std::string translated = outcomeOf([&] { sltranslate::translate(region_.place(text)); });
+    const std::string checked = outcomeOf([&] { checkExpression(tokenize(region_.place(text))); });
+    if (checked == translated) return ::testing::AssertionSuccess();
+    return ::testing::AssertionFailure() << "text \"" << text << "\": checked \"" << checked
+                                         << "\", translated \"" << translated << "\"";
+  }
+
+ private:
+  testing::GuardedRegion region_;
+};
+
 // The check before the streamed translation raises exactly what the
 // translation raises: which closing token closes which bracket, and which
 // positions after the expression are looked at.
-TEST(CheckExpression, RaisesWhatTheTranslationRaises) {
+TEST_F(CheckExpression, RaisesWhatTheTranslationRaises) {
   const char* const texts[] = {
       "",         " ",       "x",           "a +",       "a b+",      "5 +",
       "--> +",    "(a b) +", "[a --> b] +", "f[x]+",     "f [x",      "5[x",
@@ -33,15 +52,14 @@ TEST(CheckExpression, RaisesWhatTheTranslationRaises) {
       "[a --> !", "f[a; [b", "(f[x)",       "(f[x)])",   "[a -",      "\"(\" (",
   };
   for (const char* text : texts) {
-    const std::string translated = outcomeOf([&] { sltranslate::translate(text); });
-    EXPECT_EQ(outcomeOf([&] { checkExpression(tokenize(text)); }), translated) << text;
+    EXPECT_TRUE(raisesAsTranslated(text));
   }
 }
 
 // Long texts are passed over 16 bytes at a time where they allow: every
 // fragment that ends that, or hides a bracket, or fails, is put at each
 // distance from the start of such a stretch.
-TEST(CheckExpression, RaisesWhatTheTranslationRaisesAcrossLongStretches) {
+TEST_F(CheckExpression, RaisesWhatTheTranslationRaisesAcrossLongStretches) {
   const char* const fragments[] = {
       "aB", "1B",   "a1B", "-->",  "->",   "--", "---->", "-",  "\"(]\"", "\"(", "(",  ")",  "]",
       "[",  "\xA0", "!",   "\xC9", "a\tb", ";",  "))",    "]]", "x]",     "1)",  "f[", "a>",
@@ -55,8 +73,7 @@ TEST(CheckExpression, RaisesWhatTheTranslationRaisesAcrossLongStretches) {
       for (const std::string& text :
            {"(" + stretch + fragment + " x)" + stretch + "!",
             "f[" + stretch + fragment + "] !" + stretch, "[" + stretch + fragment + stretch}) {
-        const std::string translated = outcomeOf([&] { sltranslate::translate(text); });
-        EXPECT_EQ(outcomeOf([&] { checkExpression(tokenize(text)); }), translated) << text;
+        EXPECT_TRUE(raisesAsTranslated(text));
       }
     }
   }
@@ -65,7 +82,7 @@ TEST(CheckExpression, RaisesWhatTheTranslationRaisesAcrossLongStretches) {
 // Deep nesting is followed sixteen brackets at a time where a block opens
 // sixteen or closes sixteen that are open: kinds mixed, a closing token of
 // the wrong kind, one missing, and a failure, at every place.
-TEST(CheckExpression, RaisesWhatTheTranslationRaisesAcrossDeepNesting) {
+TEST_F(CheckExpression, RaisesWhatTheTranslationRaisesAcrossDeepNesting) {
   for (const std::size_t depth : {15u, 16u, 17u, 31u, 32u, 33u, 48u}) {
     std::string opening;
     std::string closing;
@@ -88,8 +105,7 @@ TEST(CheckExpression, RaisesWhatTheTranslationRaisesAcrossDeepNesting) {
       texts.push_back(opening.substr(0, at) + "!" + opening.substr(at) + closing);
     }
     for (const std::string& text : texts) {
-      const std::string translated = outcomeOf([&] { sltranslate::translate(text); });
-      EXPECT_EQ(outcomeOf([&] { checkExpression(tokenize(text)); }), translated) << text;
+      EXPECT_TRUE(raisesAsTranslated(text));
     }
   }
 }
