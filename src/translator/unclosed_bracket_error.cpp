@@ -1,28 +1,10 @@
-#include <optional>
 #include <string>
 
+#include "translator/open_bracket_locator.h"
 #include "translator/translate_expression.h"
 
 namespace sl {
 namespace {
-
-// Remembers the last bracket opened at a given depth: once the tokens have
-// run out, that is the innermost bracket still open.
-struct OpenBracketLocator {
-  std::size_t depth;
-  Bracket bracket = Bracket::kClauses;
-  std::optional<TokenList> inside;
-  void piece(std::string_view) {}
-  void pieces(FixedPieces) {}
-  void opened(std::size_t at, Bracket b, TokenList position) {
-    if (at != depth) return;
-    bracket = b;
-    inside = position;
-  }
-};
-// It learns where the bracket opened only through opened(), which the
-// engine calls only on sinks that have it with this form.
-static_assert(WatchesBrackets<OpenBracketLocator>);
 
 // The message of the error: its prefix, then the bare pieces with nothing
 // between them.
