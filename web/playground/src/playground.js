@@ -1,0 +1,376 @@
+// The playground page: the input editor, the options, and the output pane, kept in step with the
+// translator, which runs in a worker (worker.js). Every text from the user or from a link reaches the page
+// only as editor content or as textContent, never as markup.
+import { ChangeSet } from '@codemirror/state';
+import { inputEditor, outputEditor, marksEffect } from './editor.js';
+import { examples, firstText } from './examples.js';
+import { packText, unpackText, readFragment, writeFragment, MAX_FRAGMENT } from './address.js';
+
+// A burst of keystrokes asks for one translation, well before a reader notices the wait.
+const TRANSLATE_DELAY_MS = 15;
+// The address follows the text once typing pauses: compressing a large text on every key would cost.
+const ADDRESS_DELAY_MS = 400;
+// A screen reader hears the outcome once typing pauses, not once a key.
+const ANNOUNCE_DELAY_MS = 1200;
+// A translation that takes longer than this says so.
+const BUSY_DELAY_MS = 250;
+
+const element = (id) => document.getElementById(id);
+
+const fragment = readFragment(location.hash);
+let linkProblem = null;
+let startText = firstText;
+if (fragment.packed !== null) {
+  try {
+    startText = await unpackText(fragment.packed);
+  } catch (error) {
+    linkProblem = error;
+  }
+}
+
+const settings = { encoding: fragment.encoding, transcript: fragment.transcript };
+showSettings();
+
+const input = inputEditor(element('input'), {
+  doc: startText,
+  label: 'Bracketed input',
+  onChange: (update) => {
+    translation.edited(update.changes);
+    address.schedule();
+  },
+});
+const output = outputEditor(element('output'), { label: 'Output' });
+
+// Asks the worker for one translation at a time. Edits made while one runs are remembered, so that its
+// answer is shown with its marks moved to where the text now has them, and then the latest text goes out.
+const translation = {
+  worker: null,
+  ready: false,
+  running: null,
+  again: false,
+  timer: 0,
+  busyTimer: 0,
+  lastId: 0,
+
+  start() {
+    this.ready = false;
+    this.worker = new Worker(new URL('./worker.js', import.meta.url), { type: 'module' });
+    this.worker.onmessage = ({ data }) => {
+      if (!data.ready) return this.answered(data);
+      this.ready = true;
+      this.send();
+    };
+    this.worker.onerror = (event) => {
+      event.preventDefault();
+      this.died(event.message || 'the translator could not start');
+    };
+  },
+
+  schedule() {
+    clearTimeout(this.timer);
+    this.timer = setTimeout(() => this.send(), TRANSLATE_DELAY_MS);
+  },
+
+  edited(changes) {
+    if (this.running) this.running.changes = this.running.changes.compose(changes);
+    this.schedule();
+  },
+
+  send() {
+    if (!this.worker) return this.start();
+    if (!this.ready) return;
+    if (this.running) {
+      this.again = true;
+      return;
+    }
+    this.again = false;
+    const doc = input.state.doc;
+    this.running = { id: ++this.lastId, changes: ChangeSet.empty(doc.length), ...settings };
+    this.worker.postMessage({ id: this.running.id, text: doc.toString(), ...settings });
+    this.busyTimer = setTimeout(() => (element('busy').hidden = false), BUSY_DELAY_MS);
+  },
+
+  answered(answer) {
+    const job = this.running;
+    this.finish();
+    if (answer.crash) {
+      this.died(answer.crash);
+      return;
+    }
+    // An answer for other settings than the page's now is of no use; the next one is on its way.
+    if (job.encoding === settings.encoding && job.transcript === settings.transcript) show(answer, job.changes);
+    if (this.again) this.send();
+  },
+
+  // The worker stopped, or could not start: say so, and start a fresh one at the next edit rather than
+  // feed the same text straight back to it.
+  died(reason) {
+    this.finish();
+    this.worker.terminate();
+    this.worker = null;
+    this.again = false;
+    showStopped(reason);
+  },
+
+  finish() {
+    this.running = null;
+    clearTimeout(this.busyTimer);
+    element('busy').hidden = true;
+  },
+};
+
+// The address follows the input and the options (see address.js).
+const address = {
+  timer: 0,
+  written: 0,
+  schedule() {
+    clearTimeout(this.timer);
+    this.timer = setTimeout(() => this.write(), ADDRESS_DELAY_MS);
+  },
+  async write() {
+    const number = ++this.written;
+    const packed = await packText(input.state.doc.toString());
+    if (number !== this.written) return;
+    const hash = writeFragment({ packed, ...settings });
+    const fits = hash.length <= MAX_FRAGMENT;
+    history.replaceState(null, '', fits ? hash : location.pathname + location.search);
+    address.fits = fits;
+    showNotes();
+  },
+  fits: true,
+};
+
+// What the page shows of the last answer, kept for the copy button, the notes and the announcement.
+let shown = null;
+let downloadUrl = null;
+
+function show(answer, changes) {
+  shown = answer;
+  // The benchmark times from a keystroke to the frame after this mark.
+  performance.clearMarks('playground:shown');
+  performance.mark('playground:shown');
+  const text = answer.output + answer.errorText;
+  output.dispatch({
+    changes: { from: 0, to: output.state.doc.length, insert: text },
+    effects: marksEffect(
+      answer.errorText ? [{ from: answer.output.length, to: text.length, className: 'cm-stderr' }] : [],
+    ),
+  });
+
+  const marks = [];
+  let failure = null;
+  if (answer.failure) {
+    failure = { from: changes.mapPos(answer.failure.from, -1), to: changes.mapPos(answer.failure.to, 1) };
+    marks.push({ ...failure, className: 'cm-failure', line: 'cm-failureLine' });
+  }
+  if (answer.unreadFrom >= 0) {
+    marks.push({ from: changes.mapPos(answer.unreadFrom, 1), to: input.state.doc.length, className: 'cm-unread' });
+  }
+  input.dispatch({ effects: marksEffect(marks) });
+
+  showFailure(failure);
+  showDownload(answer);
+  showNotes();
+  const summary = summarise(answer, failure);
+  element('summary').textContent = summary;
+  announce(summary);
+}
+
+function showFailure(failure) {
+  const bar = element('failure');
+  bar.hidden = !failure;
+  if (!failure) return;
+  const { line, column } = place(failure.from);
+  element('failure-place').textContent = `The failing place: line ${line}, column ${column}.`;
+  element('show-failure').onclick = () => {
+    input.dispatch({ selection: { anchor: failure.from, head: failure.to }, scrollIntoView: true });
+    input.focus();
+  };
+}
+
+function showDownload(answer) {
+  const button = element('download');
+  button.hidden = !answer.totalBytes;
+  button.textContent = `Download (${size(answer.totalBytes)})`;
+  button.setAttribute(
+    'aria-label',
+    `Download the whole ${settings.transcript ? 'standard output' : 'translation'}, ${size(answer.totalBytes)}`,
+  );
+}
+
+// The whole output is saved as the bytes the program writes. Its object URL is made only when asked
+// for: one for every answer would cost each keystroke.
+element('download').addEventListener('click', () => {
+  if (!shown?.totalBytes) return;
+  if (downloadUrl) URL.revokeObjectURL(downloadUrl);
+  downloadUrl = URL.createObjectURL(shown.whole);
+  const link = document.createElement('a');
+  link.href = downloadUrl;
+  link.download = settings.transcript ? 'transcript.txt' : 'translation.txt';
+  link.hidden = true;
+  document.body.append(link);
+  link.click();
+  link.remove();
+});
+
+function showNotes() {
+  const notes = [];
+  if (shown?.totalBytes > shown?.shownBytes) {
+    notes.push(
+      `The pane shows the first ${size(shown.shownBytes)} of ${size(shown.totalBytes)}; the download holds the whole.`,
+    );
+  }
+  if (shown?.unreadFrom >= 0) {
+    const { line } = place(Math.min(shown.unreadFrom, input.state.doc.length));
+    notes.push(
+      `The console stops at line ${line}: an empty line at the start of an expression ends it, so the text from there on is not read.`,
+    );
+  }
+  if (shown && settings.transcript && shown.status !== undefined) notes.push(`Exit status ${shown.status}.`);
+  if (!address.fits) notes.push('This input is too long to keep in the address: a link to the page will not hold it.');
+  element('notes').textContent = notes.join(' ');
+}
+
+function showStopped(reason) {
+  shown = null;
+  const message = `The translator stopped (${reason}). The page goes on: the next edit starts it afresh.`;
+  output.dispatch({
+    changes: { from: 0, to: output.state.doc.length, insert: message },
+    effects: marksEffect([{ from: 0, to: message.length, className: 'cm-stderr' }]),
+  });
+  input.dispatch({ effects: marksEffect([]) });
+  element('failure').hidden = true;
+  element('download').hidden = true;
+  element('summary').textContent = message;
+  announce(message);
+}
+
+function summarise(answer, failure) {
+  const count = `${answer.expressions} ${answer.expressions === 1 ? 'expression' : 'expressions'} translated`;
+  if (!failure) return `${count} in ${answer.milliseconds.toFixed(1)} ms.`;
+  const { line, column } = place(failure.from);
+  const message = answer.errorText.trim().split('\n')[0];
+  return `${count}, then: ${message.length > 200 ? message.slice(0, 200) + '…' : message} (line ${line}, column ${column}).`;
+}
+
+// The live region speaks once the text has rested, and only when what it would say has changed.
+const announcement = { timer: 0, said: '' };
+function announce(text) {
+  clearTimeout(announcement.timer);
+  announcement.timer = setTimeout(() => {
+    if (text === announcement.said) return;
+    announcement.said = text;
+    element('announce').textContent = text;
+  }, ANNOUNCE_DELAY_MS);
+}
+
+function place(position) {
+  const line = input.state.doc.lineAt(position);
+  return { line: line.number, column: position - line.from + 1 };
+}
+
+function size(bytes) {
+  if (bytes < 1024) return `${bytes} bytes`;
+  if (bytes < 1 << 20) return `${(bytes / 1024).toFixed(1)} KB`;
+  return `${(bytes / (1 << 20)).toFixed(1)} MB`;
+}
+
+function showSettings() {
+  for (const radio of document.querySelectorAll('input[name="encoding"]')) radio.checked = radio.value === settings.encoding;
+  element('transcript').checked = settings.transcript;
+  element('output-heading').textContent = settings.transcript ? 'Console transcript' : 'Translation';
+}
+
+function settingsChanged() {
+  settings.encoding = document.querySelector('input[name="encoding"]:checked').value;
+  settings.transcript = element('transcript').checked;
+  showSettings();
+  translation.schedule();
+  address.schedule();
+}
+
+for (const radio of document.querySelectorAll('input[name="encoding"]')) radio.addEventListener('change', settingsChanged);
+element('transcript').addEventListener('change', settingsChanged);
+
+function replaceInput(text) {
+  input.dispatch({
+    changes: { from: 0, to: input.state.doc.length, insert: text },
+    selection: { anchor: text.length },
+    scrollIntoView: true,
+  });
+}
+
+// The examples menu: a disclosure of buttons, each of which replaces the input (undo brings it back).
+const menu = element('examples');
+for (const example of examples) {
+  const button = document.createElement('button');
+  button.type = 'button';
+  const name = document.createElement('span');
+  name.textContent = example.name;
+  const preview = document.createElement('code');
+  preview.textContent = example.text.split('\n')[0] + (example.text.includes('\n') ? ' …' : '');
+  preview.setAttribute('aria-hidden', 'true');
+  button.append(name, preview);
+  button.addEventListener('click', () => {
+    menu.open = false;
+    replaceInput(example.text);
+    input.focus();
+  });
+  const item = document.createElement('li');
+  item.append(button);
+  element('example-list').append(item);
+}
+menu.addEventListener('keydown', (event) => {
+  if (event.key !== 'Escape' || !menu.open) return;
+  menu.open = false;
+  menu.querySelector('summary').focus();
+});
+document.addEventListener('click', (event) => {
+  if (menu.open && !menu.contains(event.target)) menu.open = false;
+});
+
+element('copy').addEventListener('click', async () => {
+  const text = output.state.doc.toString();
+  try {
+    await navigator.clipboard.writeText(text);
+    const cut = shown?.totalBytes > shown?.shownBytes;
+    announceNow(cut ? 'Copied the part shown; the download holds the whole.' : 'Copied.');
+  } catch {
+    // No clipboard for this page (an insecure origin, or permission refused): select the output, so that
+    // the keyboard's copy takes it.
+    output.dispatch({ selection: { anchor: 0, head: output.state.doc.length } });
+    output.focus();
+    announceNow('The page may not copy here: the output is selected, copy it with the keyboard.');
+  }
+});
+
+function announceNow(text) {
+  element('announce').textContent = text;
+  announcement.said = text;
+}
+
+// A link opened while the page is open, or the fragment edited by hand.
+window.addEventListener('hashchange', async () => {
+  const next = readFragment(location.hash);
+  Object.assign(settings, { encoding: next.encoding, transcript: next.transcript });
+  showSettings();
+  if (next.packed !== null) {
+    try {
+      const text = await unpackText(next.packed);
+      if (text !== input.state.doc.toString()) replaceInput(text);
+      showLinkProblem(null);
+    } catch (error) {
+      showLinkProblem(error, 'the page keeps the input it had');
+    }
+  }
+  translation.schedule();
+});
+
+function showLinkProblem(error, instead) {
+  const notice = element('link-notice');
+  notice.hidden = !error;
+  notice.textContent = error ? `This link's input could not be read (${error.message}): ${instead}.` : '';
+}
+
+showLinkProblem(linkProblem, 'the page shows an example instead');
+translation.start();

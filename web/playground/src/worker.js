@@ -1,0 +1,82 @@
+// Runs the translator for the page, off the page's own thread, so that typing never waits for a long
+// translation. Each request carries the editor's text; the answer is ready to show: the start of the
+// output decoded, the whole of it as a Blob for download, and the failing place as characters of the text.
+import { translateSession, runConsole, encode, decode } from '../../module/sltranslate.mjs';
+import { consoleInput, firstNonLatin1, charRangeAt, unreadOffset } from './console-input.js';
+import { firstBytes, SHOWN_BYTES } from './output-bytes.js';
+
+// Messages that come while the module is still starting up are lost, so the page waits for this word.
+self.postMessage({ ready: true });
+
+self.onmessage = ({ data }) => {
+  let answer;
+  try {
+    answer = translate(data);
+  } catch (error) {
+    // The module reports every failure of a text, running out of memory included, as a result; anything
+    // thrown here is a fault of the page or the module, and the page says so rather than show nothing.
+    answer = { crash: String(error?.message ?? error) };
+  }
+  self.postMessage({ id: data.id, ...answer });
+};
+
+function translate({ text, encoding, transcript }) {
+  const started = performance.now();
+  if (encoding === 'latin1') {
+    const at = firstNonLatin1(text);
+    if (at >= 0) return latin1Refusal(text, at);
+  }
+  const bytes = encode(text, encoding);
+  const input = consoleInput(bytes);
+  const session = translateSession(input);
+
+  let parts;
+  let errorText = '';
+  let status;
+  if (transcript) {
+    const run = runConsole(input);
+    parts = [run.stdout];
+    errorText = shownText([run.stderr], encoding);
+    status = run.status;
+  } else {
+    parts = session.expressions.map((expression) => expression.output);
+    if (session.failure) errorText = 'Fail: ' + shownText([session.failure.messageBytes], encoding);
+  }
+  const shown = firstBytes(parts, SHOWN_BYTES, encoding);
+  const unread = unreadOffset(bytes, session);
+  return {
+    output: decode(shown.bytes, encoding),
+    shownBytes: shown.bytes.length,
+    totalBytes: shown.total,
+    whole: new Blob(parts, { type: 'application/octet-stream' }),
+    errorText,
+    status,
+    failure: session.failure && charRangeAt(text, bytes, session.failure.offset, encoding),
+    unreadFrom: unread < 0 ? -1 : charRangeAt(text, bytes, unread, encoding).from,
+    expressions: session.expressions.length,
+    milliseconds: performance.now() - started,
+  };
+}
+
+// A message quotes the rest of the text, or what an open bracket holds: megabytes, at times.
+function shownText(parts, encoding) {
+  const shown = firstBytes(parts, SHOWN_BYTES, encoding);
+  return decode(shown.bytes, encoding) + (shown.bytes.length < shown.total ? ' …' : '');
+}
+
+function latin1Refusal(text, at) {
+  const codePoint = text.codePointAt(at);
+  const character = String.fromCodePoint(codePoint);
+  const hex = codePoint.toString(16).toUpperCase().padStart(4, '0');
+  return {
+    output: '',
+    shownBytes: 0,
+    totalBytes: 0,
+    whole: new Blob([]),
+    errorText: `Latin-1 has no byte for “${character}” (U+${hex}): choose UTF-8, or take the character out.`,
+    failure: { from: at, to: at + character.length },
+    unreadFrom: -1,
+    expressions: 0,
+    milliseconds: 0,
+  };
+}
