@@ -1,12 +1,16 @@
 #include "common/growable_bytes.h"
 
+#if SLT_HAS_LINUX_MAPPING
 #include <sys/mman.h>
+#endif
 
 #include <cstdint>
 #include <cstdlib>
 #include <new>
 
 namespace sl {
+
+#if SLT_HAS_LINUX_MAPPING
 namespace {
 
 constexpr std::size_t kHugePage = std::size_t{2} << 20;
@@ -33,17 +37,30 @@ char* mapAligned(std::size_t size) {
 }
 
 }  // namespace
+#endif
 
 void GrowableBytes::grow(std::size_t count) {
   std::size_t capacity = 2 * capacity_;
   while (capacity - size_ < count) capacity *= 2;
+#if SLT_HAS_LINUX_MAPPING
+  if (capacity >= kMappedFrom) {
+    growMapped(capacity);
+    return;
+  }
+#endif
+  void* block = data_ == inline_ ? std::malloc(capacity) : std::realloc(data_, capacity);
+  if (block == nullptr) throw std::bad_alloc();
+  if (data_ == inline_) std::memcpy(block, inline_, size_);
+  data_ = static_cast<char*>(block);
+  capacity_ = capacity;
+}
+
+#if SLT_HAS_LINUX_MAPPING
+// From kMappedFrom on: the bytes move into a mapping of their own, which
+// then grows by moving its pages.
+void GrowableBytes::growMapped(std::size_t capacity) {
   char* grown = nullptr;
-  if (capacity < kMappedFrom) {
-    void* block = data_ == inline_ ? std::malloc(capacity) : std::realloc(data_, capacity);
-    if (block == nullptr) throw std::bad_alloc();
-    grown = static_cast<char*>(block);
-    if (data_ == inline_) std::memcpy(grown, inline_, size_);
-  } else if (!mapped_) {
+  if (!mapped_) {
     if (capacity < kHugePage) capacity = kHugePage;
     grown = mapAligned(capacity);
     std::memcpy(grown, data_, size_);
@@ -65,13 +82,16 @@ char* GrowableBytes::moveToLarger(std::size_t capacity) {
   madvise(moved, capacity, MADV_HUGEPAGE);  // only advice
   return static_cast<char*>(moved);
 }
+#endif
 
 void GrowableBytes::release() {
+#if SLT_HAS_LINUX_MAPPING
   if (mapped_) {
     munmap(data_, capacity_);
-  } else if (data_ != inline_) {
-    std::free(data_);
+    return;
   }
+#endif
+  if (data_ != inline_) std::free(data_);
 }
 
 }  // namespace sl

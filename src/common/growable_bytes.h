@@ -4,17 +4,20 @@
 #include <cstring>
 #include <string_view>
 
+#include "common/platform.h"
+
 namespace sl {
 
 // Bytes that grow at their end, for data of any length: the text of an
 // expression, the brackets open in it. The first bytes live inside the
 // object, so short data costs no allocation. Beyond that they move to a
-// block from malloc that grows with realloc, and from 128 KB on to memory
-// the object maps itself, 2 MB at least, on a 2 MB boundary and with 2 MB
-// pages where the system has them: filling it then costs one page fault per
-// 2 MB rather than one per 4 KB. Both kinds of block grow by moving their
-// pages rather than copying the bytes, so the memory in use stays close to
-// the size of the data, and the address space to twice that at most.
+// block from malloc that grows with realloc, and on Linux from 128 KB on to
+// memory the object maps itself, 2 MB at least, on a 2 MB boundary and with
+// 2 MB pages where the system has them: filling it then costs one page
+// fault per 2 MB rather than one per 4 KB. Both kinds of block grow by
+// moving their pages rather than copying the bytes (realloc does so for
+// large blocks where the system lets it), so the memory in use stays close
+// to the size of the data, and the address space to twice that at most.
 class GrowableBytes {
  public:
   GrowableBytes() = default;
@@ -54,7 +57,10 @@ class GrowableBytes {
   // Makes room for `count` more bytes, at least doubling the capacity so
   // that appending stays linear overall.
   void grow(std::size_t count);
+#if SLT_HAS_LINUX_MAPPING
+  void growMapped(std::size_t capacity);
   char* moveToLarger(std::size_t capacity);
+#endif
   void release();
 
   static constexpr std::size_t kInlineCapacity = 16;
@@ -65,7 +71,9 @@ class GrowableBytes {
   char* data_ = inline_;
   std::size_t size_ = 0;
   std::size_t capacity_ = kInlineCapacity;
+#if SLT_HAS_LINUX_MAPPING
   bool mapped_ = false;
+#endif
 };
 
 }  // namespace sl

@@ -3,7 +3,9 @@
 #include <cstddef>
 #include <string_view>
 
-#if defined(__SSE2__)
+#include "common/platform.h"
+
+#if SLT_HAS_SSE2
 #include <emmintrin.h>
 #endif
 
@@ -49,7 +51,7 @@ class InputReader {
   // always has room for. Without SSE2 it finds none, and the search does
   // the work.
   static unsigned lineFeedsAhead(const char* from, std::size_t held) {
-#if defined(__SSE2__)
+#if SLT_HAS_SSE2
     const __m128i bytes = _mm_loadu_si128(reinterpret_cast<const __m128i*>(from));
     const auto lineFeeds =
         static_cast<unsigned>(_mm_movemask_epi8(_mm_cmpeq_epi8(bytes, _mm_set1_epi8('\n'))));

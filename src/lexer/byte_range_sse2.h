@@ -1,6 +1,8 @@
 #pragma once
 
-#if defined(__SSE2__)
+#include "common/platform.h"
+
+#if SLT_HAS_SSE2
 #include <emmintrin.h>
 
 namespace sl {

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "common/platform.h"
 #include "lexer/byte_range_sse2.h"
 
 namespace sl {
@@ -29,7 +30,7 @@ struct PlainBlock {
 // of it is passed over 16 bytes at a time where the processor can (SSE2,
 // which every x86-64 has). Elsewhere every block is read token by token.
 inline PlainBlock plainBlockAt([[maybe_unused]] const char* p) {
-#if defined(__SSE2__)
+#if SLT_HAS_SSE2
   const __m128i bytes = _mm_loadu_si128(reinterpret_cast<const __m128i*>(p));
   const auto is = [&bytes](char c) { return _mm_cmpeq_epi8(bytes, _mm_set1_epi8(c)); };
   const auto inRange = [&bytes](unsigned char lo, unsigned char hi) {
@@ -61,7 +62,7 @@ inline PlainBlock plainBlockAt([[maybe_unused]] const char* p) {
 // the answer is true; otherwise nothing is stored.
 inline bool closersOfSixteenOpenings([[maybe_unused]] const char* p,
                                      [[maybe_unused]] char* closers) {
-#if defined(__SSE2__)
+#if SLT_HAS_SSE2
   const __m128i bytes = _mm_loadu_si128(reinterpret_cast<const __m128i*>(p));
   const __m128i squares = _mm_cmpeq_epi8(bytes, _mm_set1_epi8('['));
   const __m128i rounds = _mm_cmpeq_epi8(bytes, _mm_set1_epi8('('));
@@ -79,7 +80,7 @@ inline bool closersOfSixteenOpenings([[maybe_unused]] const char* p,
 // whether they close, innermost first, the 16 brackets whose closing tokens
 // stand at `top`, innermost last.
 inline bool closesSixteen([[maybe_unused]] const char* p, [[maybe_unused]] const char* top) {
-#if defined(__SSE2__)
+#if SLT_HAS_SSE2
   __m128i reversed = _mm_loadu_si128(reinterpret_cast<const __m128i*>(top));
   reversed = _mm_shuffle_epi32(reversed, _MM_SHUFFLE(0, 1, 2, 3));
   reversed = _mm_shufflelo_epi16(reversed, _MM_SHUFFLE(2, 3, 0, 1));

@@ -5,6 +5,7 @@
 #include <cstring>
 #include <string_view>
 
+#include "common/platform.h"
 #include "lexer/byte_range_sse2.h"
 #include "lexer/char_classes.h"
 #include "lexer/read_ahead.h"
@@ -118,7 +119,7 @@ inline const char* endOfLettersOrDigits(const char* p, const char* end) {
   for (int i = 0; i < kBytewise; ++i, ++p) {
     if (p == end || !isLetterOrDigit(byteAt(p))) return p;
   }
-#if defined(__SSE2__)
+#if SLT_HAS_SSE2
   // With the 0x20 bit set, upper-case letters read as lower-case ones, and
   // the Latin-1 letters 0xC0 to 0xFF land on 0xE0 to 0xFF, where 0xF7 stands
   // for the two signs among them (0xD7 and 0xF7); nothing else lands there.

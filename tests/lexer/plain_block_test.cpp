@@ -5,10 +5,12 @@
 #include <algorithm>
 #include <string>
 
+#include "common/platform.h"
+
 namespace sl {
 namespace {
 
-#if defined(__SSE2__)
+#if SLT_HAS_SSE2
 // Each text is 16 bytes.
 TEST(PlainBlock, EndsAfterItsLastBlankBracketOrSemicolon) {
   struct Case {
@@ -76,6 +78,18 @@ TEST(PlainBlock, OpensOrClosesSixteenBracketsAtOnce) {
   EXPECT_FALSE(closesSixteen("])))]]])))]]])))", "))))]]])))]]])))"));
 }
 
+#else
+// Without the vector code no block is passed over: each is left to be read
+// token by token, and nothing is stored for its brackets.
+TEST(PlainBlock, LeavesEveryBlockToBeReadTokenByToken) {
+  const PlainBlock block = plainBlockAt("(a1 b) [c -->d]x");
+  EXPECT_EQ(block.length, 0u);
+  EXPECT_EQ(block.brackets, 0u);
+  char closers[17] = "xxxxxxxxxxxxxxxx";
+  EXPECT_FALSE(closersOfSixteenOpenings("([[(((([(([[[(((", closers));
+  EXPECT_STREQ(closers, "xxxxxxxxxxxxxxxx");
+  EXPECT_FALSE(closesSixteen(")))]]])))]]]))))", "))))]]])))]]])))"));
+}
 #endif
 
 }  // namespace
