@@ -22,6 +22,12 @@ function literal(stream, state) {
   return 'string';
 }
 
+// Whether a "[" follows the name that ends at `position`, after blanks on the same line.
+function opensCall(line, position) {
+  while (position < line.length && /\s/.test(line[position])) position++;
+  return line[position] === '[';
+}
+
 export const bracketedNotation = StreamLanguage.define({
   name: 'bracketed',
   startState: () => ({ inLiteral: false }),
@@ -38,7 +44,7 @@ export const bracketedNotation = StreamLanguage.define({
     }
     if (lower.test(c)) {
       stream.eatWhile(letterOrDigit);
-      return /^\s*\[/.test(stream.string.slice(stream.pos)) ? 'function' : 'variableName';
+      return opensCall(stream.string, stream.pos) ? 'function' : 'variableName';
     }
     if ('()[]'.includes(c)) return 'bracket';
     if (c === ';' || c === '-') return 'punctuation';

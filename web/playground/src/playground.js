@@ -148,7 +148,7 @@ function show(answer, changes) {
   shown = answer;
   // The benchmark times from a keystroke to the frame after this mark.
   performance.clearMarks('playground:shown');
-  performance.mark('playground:shown');
+  performance.mark('playground:shown', { detail: answer.milliseconds });
   const text = answer.output + answer.errorText;
   output.dispatch({
     changes: { from: 0, to: output.state.doc.length, insert: text },
