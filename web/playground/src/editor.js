@@ -72,6 +72,22 @@ export function marksEffect(ranges) {
   return setMarks.of(ranges);
 }
 
+// Replaces the text of a view with `text`, changing only the stretch between what the two share at
+// their start and at their end: a keystroke changes a little of a long output, and only that little is
+// drawn again, while the scroll position and the selection stay where they are.
+export function replaceText(view, text, effects = []) {
+  const old = view.state.doc.toString();
+  const shorter = Math.min(old.length, text.length);
+  let start = 0;
+  while (start < shorter && old.charCodeAt(start) === text.charCodeAt(start)) start++;
+  let end = 0;
+  while (end < shorter - start && old.charCodeAt(old.length - 1 - end) === text.charCodeAt(text.length - 1 - end)) end++;
+  view.dispatch({
+    changes: { from: start, to: old.length - end, insert: text.slice(start, text.length - end) },
+    effects,
+  });
+}
+
 const common = [
   // Only a line feed breaks a line: a carriage return is an ordinary character to the translator (a blank
   // between tokens), so it stays one and is shown as a special character.

@@ -2,7 +2,7 @@
 // translator, which runs in a worker (worker.js). Every text from the user or from a link reaches the page
 // only as editor content or as textContent, never as markup.
 import { ChangeSet } from '@codemirror/state';
-import { inputEditor, outputEditor, marksEffect } from './editor.js';
+import { inputEditor, outputEditor, marksEffect, replaceText } from './editor.js';
 import { examples, firstText } from './examples.js';
 import { packText, unpackText, readFragment, writeFragment, MAX_FRAGMENT } from './address.js';
 
@@ -146,16 +146,10 @@ let downloadUrl = null;
 
 function show(answer, changes) {
   shown = answer;
-  // The benchmark times from a keystroke to the frame after this mark.
-  performance.clearMarks('playground:shown');
-  performance.mark('playground:shown', { detail: answer.milliseconds });
   const text = answer.output + answer.errorText;
-  output.dispatch({
-    changes: { from: 0, to: output.state.doc.length, insert: text },
-    effects: marksEffect(
-      answer.errorText ? [{ from: answer.output.length, to: text.length, className: 'cm-stderr' }] : [],
-    ),
-  });
+  replaceText(output, text, [
+    marksEffect(answer.errorText ? [{ from: answer.output.length, to: text.length, className: 'cm-stderr' }] : []),
+  ]);
 
   const marks = [];
   let failure = null;
@@ -166,7 +160,8 @@ function show(answer, changes) {
   if (answer.unreadFrom >= 0) {
     marks.push({ from: changes.mapPos(answer.unreadFrom, 1), to: input.state.doc.length, className: 'cm-unread' });
   }
-  input.dispatch({ effects: marksEffect(marks) });
+  if (marks.length || input.marked) input.dispatch({ effects: marksEffect(marks) });
+  input.marked = marks.length > 0;
 
   showFailure(failure);
   showDownload(answer);
@@ -174,6 +169,9 @@ function show(answer, changes) {
   const summary = summarise(answer, failure);
   element('summary').textContent = summary;
   announce(summary);
+  // The benchmark times from a keystroke to the frame after this mark.
+  performance.clearMarks('playground:shown');
+  performance.mark('playground:shown', { detail: answer.milliseconds });
 }
 
 function showFailure(failure) {
@@ -234,11 +232,9 @@ function showNotes() {
 function showStopped(reason) {
   shown = null;
   const message = `The translator stopped (${reason}). The page goes on: the next edit starts it afresh.`;
-  output.dispatch({
-    changes: { from: 0, to: output.state.doc.length, insert: message },
-    effects: marksEffect([{ from: 0, to: message.length, className: 'cm-stderr' }]),
-  });
+  replaceText(output, message, [marksEffect([{ from: 0, to: message.length, className: 'cm-stderr' }])]);
   input.dispatch({ effects: marksEffect([]) });
+  input.marked = false;
   element('failure').hidden = true;
   element('download').hidden = true;
   element('summary').textContent = message;
