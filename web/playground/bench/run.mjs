@@ -5,16 +5,21 @@
 // - a 1 MB flat list: from the keystroke that closes it to the frame that shows its translation;
 // - a flat list whose translation is tens of megabytes: the time to show it, and keystrokes and scrolling
 //   in the page while it is shown.
-// Usage: node bench/run.mjs [--repeats N]   (after web/playground/build; not a test: figures, no verdicts)
+// Usage: node bench/run.mjs [--repeats N] [--only sizes,typing,1mb,8mb]
+// (after web/playground/build; not a test: figures, no verdicts)
 import { gzipSync } from 'node:zlib';
-import { readFileSync, readdirSync } from 'node:fs';
+import { readFileSync } from 'node:fs';
+import * as esbuild from 'esbuild';
 import { join } from 'node:path';
 import { parseArgs } from 'node:util';
 import { launch, serve, pageDir } from '../test/support/browser.mjs';
 import { fragmentFor } from '../test/support/page.mjs';
 
-const { values } = parseArgs({ options: { repeats: { type: 'string', default: '7' } } });
+const { values } = parseArgs({
+  options: { repeats: { type: 'string', default: '7' }, only: { type: 'string', default: 'sizes,typing,1mb,8mb' } },
+});
 const repeats = Number(values.repeats);
+const only = values.only.split(',');
 const rows = [];
 const row = (what, figure) => {
   rows.push([what, figure]);
@@ -36,10 +41,30 @@ function openFlatList(bytes) {
   return parts.join('');
 }
 
-function sizes() {
-  const gz = (file) => gzipSync(readFileSync(join(pageDir, file)), { level: 9 }).length;
-  const files = readdirSync(pageDir).filter((name) => /\.(js|wasm|css|html)$/.test(name));
-  for (const file of files) row(`size: ${file}, gzipped`, `${(gz(file) / 1024).toFixed(1)} KB`);
+async function sizes() {
+  const kb = (bytes) => `${(bytes / 1024).toFixed(1)} KB`;
+  const files = ['index.html', 'playground.css', 'playground.js', 'worker.js', 'dist/sltranslate-core.wasm'];
+  for (const file of files) {
+    const bytes = readFileSync(join(pageDir, file));
+    row(`size: ${file}, as served / gzipped`, `${kb(bytes.length)} / ${kb(gzipSync(bytes, { level: 9 }).length)}`);
+  }
+  // How much of the page's script is the editor component: its packages' share of the minified bundle.
+  const { metafile } = await esbuild.build({
+    absWorkingDir: join(import.meta.dirname, '..'),
+    entryPoints: ['src/playground.js'],
+    bundle: true,
+    minify: true,
+    format: 'esm',
+    write: false,
+    outdir: 'out',
+    metafile: true,
+  });
+  const inputs = Object.entries(Object.values(metafile.outputs)[0].inputs);
+  const share = (test) => inputs.filter(([path]) => test(path)).reduce((sum, [, input]) => sum + input.bytesInOutput, 0);
+  row(
+    'size: playground.js, minified: the editor component (CodeMirror and its packages) / the page\'s own code',
+    `${kb(share((path) => path.includes('node_modules/')))} / ${kb(share((path) => !path.includes('node_modules/')))}`,
+  );
 }
 
 async function openWith(browser, url, text) {
@@ -84,9 +109,12 @@ async function openWith(browser, url, text) {
   return { page, cdp };
 }
 
-async function taskSeconds(cdp) {
+// The renderer's main thread: the wall time of its tasks, and its CPU time, which a busy machine does
+// not stretch.
+async function mainThread(cdp) {
   const { metrics } = await cdp.send('Performance.getMetrics');
-  return metrics.find((metric) => metric.name === 'TaskDuration').value;
+  const value = (name) => metrics.find((metric) => metric.name === name).value * 1000;
+  return { tasks: value('TaskDuration'), cpu: value('ThreadTime') };
 }
 
 async function endOfInput(page) {
@@ -102,13 +130,16 @@ async function typing10KB(browser, url) {
   await page.keyboard.type('\n\n');
   await page.waitForTimeout(300);
   const keys = 'g[h[(1 2 3)]; "four"; [p --> q; t --> r]]'.repeat(3);
-  const before = await taskSeconds(cdp);
+  const before = await mainThread(cdp);
   await page.evaluate(() => (window.bench.keys.length = 0));
   await page.keyboard.type(keys, { delay: 40 });
   await page.waitForTimeout(500);
-  const work = ((await taskSeconds(cdp)) - before) * 1000;
+  const after = await mainThread(cdp);
   const bench = await page.evaluate(() => window.bench);
-  row(`10 KB input (${text.length} bytes): main-thread work per keystroke, translation and its display included`, ms(work / keys.length));
+  row(
+    `10 KB input (${text.length} bytes): main thread per keystroke, its translation shown included: task time / CPU time`,
+    `${ms((after.tasks - before.tasks) / keys.length)} / ${ms((after.cpu - before.cpu) / keys.length)}`,
+  );
   row('10 KB input: keydown to the next frame drawn, median / slowest', `${ms(median(bench.keys))} / ${ms(Math.max(...bench.keys))}`);
   row('10 KB input: keystrokes whose event took 16 ms or more to the next paint (Event Timing)', `${bench.slowKeys} of ${keys.length}`);
   await page.close();
@@ -200,10 +231,10 @@ process.on('unhandledRejection', (error) => {
   process.exit(1);
 });
 try {
-  sizes();
-  await typing10KB(browser, server.url);
-  await flatList1MB(browser, server.url);
-  await hugeOutput(browser, server.url);
+  if (only.includes('sizes')) await sizes();
+  if (only.includes('typing')) await typing10KB(browser, server.url);
+  if (only.includes('1mb')) await flatList1MB(browser, server.url);
+  if (only.includes('8mb')) await hugeOutput(browser, server.url);
 } finally {
   await browser.close();
   await server.close();
