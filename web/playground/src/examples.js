@@ -1,5 +1,5 @@
 // The examples menu: one expression of each form the translator knows, and two that fail.
-export const examples = [
+const examples = [
   { name: 'Call', text: 'f[x; 2]' },
   { name: 'Conditional', text: '[a --> b;\n c --> d]' },
   { name: 'List', text: '(a b c)' },
@@ -14,3 +14,34 @@ export const examples = [
 
 // What a new page shows, until the user types or opens a link.
 export const firstText = examples.find((example) => example.name === 'Several expressions').text;
+
+// Fills the menu, a disclosure (<details>) of buttons; `picked(text)` replaces the input with an example.
+// Escape or a click elsewhere closes it.
+export function examplesMenu(menu, picked) {
+  const list = menu.querySelector('ul');
+  for (const example of examples) {
+    const name = document.createElement('span');
+    name.textContent = example.name;
+    const preview = document.createElement('code');
+    preview.textContent = example.text.split('\n')[0] + (example.text.includes('\n') ? ' …' : '');
+    preview.setAttribute('aria-hidden', 'true');
+    const button = document.createElement('button');
+    button.type = 'button';
+    button.append(name, preview);
+    button.addEventListener('click', () => {
+      menu.open = false;
+      picked(example.text);
+    });
+    const item = document.createElement('li');
+    item.append(button);
+    list.append(item);
+  }
+  menu.addEventListener('keydown', (event) => {
+    if (event.key !== 'Escape' || !menu.open) return;
+    menu.open = false;
+    menu.querySelector('summary').focus();
+  });
+  document.addEventListener('click', (event) => {
+    if (menu.open && !menu.contains(event.target)) menu.open = false;
+  });
+}

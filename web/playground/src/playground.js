@@ -1,19 +1,15 @@
 // The playground page: the input editor, the options, and the output pane, kept in step with the
 // translator, which runs in a worker (worker.js). Every text from the user or from a link reaches the page
 // only as editor content or as textContent, never as markup.
-import { ChangeSet } from '@codemirror/state';
+import { Translation } from './translation.js';
 import { inputEditor, outputEditor, marksEffect, replaceText } from './editor.js';
-import { examples, firstText } from './examples.js';
+import { examplesMenu, firstText } from './examples.js';
 import { packText, unpackText, readFragment, writeFragment, MAX_FRAGMENT } from './address.js';
 
-// A burst of keystrokes asks for one translation, well before a reader notices the wait.
-const TRANSLATE_DELAY_MS = 15;
 // The address follows the text once typing pauses: compressing a large text on every key would cost.
 const ADDRESS_DELAY_MS = 400;
 // A screen reader hears the outcome once typing pauses, not once a key.
 const ANNOUNCE_DELAY_MS = 1200;
-// A translation that takes longer than this says so.
-const BUSY_DELAY_MS = 250;
 
 const element = (id) => document.getElementById(id);
 
@@ -41,83 +37,15 @@ const input = inputEditor(element('input'), {
 });
 const output = outputEditor(element('output'), { label: 'Output' });
 
-// Asks the worker for one translation at a time. Edits made while one runs are remembered, so that its
-// answer is shown with its marks moved to where the text now has them, and then the latest text goes out.
-const translation = {
-  worker: null,
-  ready: false,
-  running: null,
-  again: false,
-  timer: 0,
-  busyTimer: 0,
-  lastId: 0,
-
-  start() {
-    this.ready = false;
-    this.worker = new Worker(new URL('./worker.js', import.meta.url), { type: 'module' });
-    this.worker.onmessage = ({ data }) => {
-      if (!data.ready) return this.answered(data);
-      this.ready = true;
-      this.send();
-    };
-    this.worker.onerror = (event) => {
-      event.preventDefault();
-      this.died(event.message || 'the translator could not start');
-    };
+const translation = new Translation({
+  current: () => ({ doc: input.state.doc, settings }),
+  answered(answer, changes, asked) {
+    // An answer for other options than the page's now is of no use; the next one is on its way.
+    if (asked.encoding === settings.encoding && asked.transcript === settings.transcript) show(answer, changes);
   },
-
-  schedule() {
-    clearTimeout(this.timer);
-    this.timer = setTimeout(() => this.send(), TRANSLATE_DELAY_MS);
-  },
-
-  edited(changes) {
-    if (this.running) this.running.changes = this.running.changes.compose(changes);
-    this.schedule();
-  },
-
-  send() {
-    if (!this.worker) return this.start();
-    if (!this.ready) return;
-    if (this.running) {
-      this.again = true;
-      return;
-    }
-    this.again = false;
-    const doc = input.state.doc;
-    this.running = { id: ++this.lastId, changes: ChangeSet.empty(doc.length), ...settings };
-    this.worker.postMessage({ id: this.running.id, text: doc.toString(), ...settings });
-    this.busyTimer = setTimeout(() => (element('busy').hidden = false), BUSY_DELAY_MS);
-  },
-
-  answered(answer) {
-    const job = this.running;
-    this.finish();
-    if (answer.crash) {
-      this.died(answer.crash);
-      return;
-    }
-    // An answer for other settings than the page's now is of no use; the next one is on its way.
-    if (job.encoding === settings.encoding && job.transcript === settings.transcript) show(answer, job.changes);
-    if (this.again) this.send();
-  },
-
-  // The worker stopped, or could not start: say so, and start a fresh one at the next edit rather than
-  // feed the same text straight back to it.
-  died(reason) {
-    this.finish();
-    this.worker.terminate();
-    this.worker = null;
-    this.again = false;
-    showStopped(reason);
-  },
-
-  finish() {
-    this.running = null;
-    clearTimeout(this.busyTimer);
-    element('busy').hidden = true;
-  },
-};
+  stopped: showStopped,
+  busy: (flag) => (element('busy').hidden = !flag),
+});
 
 // The address follows the input and the options (see address.js).
 const address = {
@@ -231,7 +159,7 @@ function showNotes() {
 
 function showStopped(reason) {
   shown = null;
-  const message = `The translator stopped (${reason}). The page goes on: the next edit starts it afresh.`;
+  const message = `The translator stopped: ${reason}. The page goes on: the next edit starts it afresh.`;
   replaceText(output, message, [marksEffect([{ from: 0, to: message.length, className: 'cm-stderr' }])]);
   input.dispatch({ effects: marksEffect([]) });
   input.marked = false;
@@ -296,33 +224,9 @@ function replaceInput(text) {
   });
 }
 
-// The examples menu: a disclosure of buttons, each of which replaces the input (undo brings it back).
-const menu = element('examples');
-for (const example of examples) {
-  const button = document.createElement('button');
-  button.type = 'button';
-  const name = document.createElement('span');
-  name.textContent = example.name;
-  const preview = document.createElement('code');
-  preview.textContent = example.text.split('\n')[0] + (example.text.includes('\n') ? ' …' : '');
-  preview.setAttribute('aria-hidden', 'true');
-  button.append(name, preview);
-  button.addEventListener('click', () => {
-    menu.open = false;
-    replaceInput(example.text);
-    input.focus();
-  });
-  const item = document.createElement('li');
-  item.append(button);
-  element('example-list').append(item);
-}
-menu.addEventListener('keydown', (event) => {
-  if (event.key !== 'Escape' || !menu.open) return;
-  menu.open = false;
-  menu.querySelector('summary').focus();
-});
-document.addEventListener('click', (event) => {
-  if (menu.open && !menu.contains(event.target)) menu.open = false;
+examplesMenu(element('examples'), (text) => {
+  replaceInput(text);
+  input.focus();
 });
 
 element('copy').addEventListener('click', async () => {
@@ -369,4 +273,3 @@ function showLinkProblem(error, instead) {
 }
 
 showLinkProblem(linkProblem, 'the page shows an example instead');
-translation.start();

@@ -17,7 +17,7 @@ self.onmessage = ({ data }) => {
     // thrown here is a fault of the page or the module, and the page says so rather than show nothing.
     answer = { crash: String(error?.message ?? error) };
   }
-  self.postMessage({ id: data.id, ...answer });
+  self.postMessage(answer);
 };
 
 function translate({ text, encoding, transcript }) {
