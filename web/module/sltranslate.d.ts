@@ -10,6 +10,8 @@ export type Encoding = 'utf-8' | 'latin1';
 // token can start at; for a bracket left open, the byte where the innermost
 // open bracket was opened; for "out of memory", the text's length.
 export class TranslationError extends Error {
+  // Made by the module alone.
+  private constructor();
   readonly messageBytes: Uint8Array;
   readonly offset: number;
 }

@@ -64,7 +64,7 @@ function decodeUtf8(bytes) {
   }
   const parts = [];
   let run = 0;
-  for (let i = 0; i < bytes.length; ) {
+  for (let i = 0; i < bytes.length;) {
     const length = sequenceAt(bytes, i);
     if (length !== 0) {
       i += length;

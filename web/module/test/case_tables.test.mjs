@@ -7,20 +7,10 @@ import assert from 'node:assert/strict';
 import { readdirSync, readFileSync } from 'node:fs';
 import { test } from 'node:test';
 import { readConsole, readSession, readTranslation } from '../records.mjs';
-import { runConsole, translateBytes, translateSession, TranslationError } from '../sltranslate.mjs';
-import { dialogueCases, nativeRecords, repositoryRoot } from './native.mjs';
+import { runConsole, translateSession } from '../sltranslate.mjs';
+import { dialogueCases, nativeRecords, repositoryRoot, translationOf } from './compare.mjs';
 
 const latin1 = (bytes) => Buffer.from(bytes).toString('latin1');
-
-// What translateBytes gave, as the native record reads.
-function translationOf(text) {
-  try {
-    return { output: translateBytes(text) };
-  } catch (error) {
-    assert.ok(error instanceof TranslationError, String(error));
-    return { failure: { messageBytes: error.messageBytes, offset: error.offset } };
-  }
-}
 
 test('runConsole gives what the dialogue cases of the C++ tests expect', () => {
   const cases = dialogueCases();

@@ -1,11 +1,13 @@
-// The native side of the comparisons: the module's bindings compiled
-// natively (bindings/native_tool.cpp, built by the test preset) and the
-// console program itself, both from build-tests/ unless SLT_BUILD_TESTS
-// names another build.
+// Both sides of the comparisons. The native side: the module's bindings
+// compiled natively (bindings/native_tool.cpp, built by the test preset) and
+// the console program itself, both from build-tests/ unless
+// SLT_BUILD_TESTS names another build.
 
+import assert from 'node:assert/strict';
 import { execFileSync, spawnSync } from 'node:child_process';
 import { fileURLToPath } from 'node:url';
 import { RecordReader } from '../records.mjs';
+import { translateBytes, TranslationError } from '../sltranslate.mjs';
 
 const root = fileURLToPath(new URL('../../../', import.meta.url));
 const build = process.env.SLT_BUILD_TESTS ?? `${root}build-tests`;
@@ -54,5 +56,19 @@ export function dialogueCases() {
 export function runProgram(input) {
   const run = spawnSync(nativeProgram, { input, maxBuffer: 1 << 30 });
   if (run.error) throw run.error;
-  return { stdout: new Uint8Array(run.stdout), stderr: new Uint8Array(run.stderr), status: run.status };
+  return {
+    stdout: new Uint8Array(run.stdout),
+    stderr: new Uint8Array(run.stderr),
+    status: run.status,
+  };
+}
+
+// What the module's translateBytes gave, in the form a native record reads.
+export function translationOf(text) {
+  try {
+    return { output: translateBytes(text) };
+  } catch (error) {
+    assert.ok(error instanceof TranslationError, String(error));
+    return { failure: { messageBytes: error.messageBytes, offset: error.offset } };
+  }
 }
