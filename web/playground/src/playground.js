@@ -4,7 +4,7 @@
 import { Translation } from './translation.js';
 import { inputEditor, outputEditor, marksEffect, replaceText } from './editor.js';
 import { examplesMenu, firstText } from './examples.js';
-import { packText, unpackText, readFragment, writeFragment, MAX_FRAGMENT } from './address.js';
+import { unpackText, readFragment, writeFragment, MAX_FRAGMENT } from './address.js';
 
 // The address follows the text once typing pauses: compressing a large text on every key would cost.
 const ADDRESS_DELAY_MS = 400;
@@ -12,6 +12,11 @@ const ADDRESS_DELAY_MS = 400;
 const ANNOUNCE_DELAY_MS = 1200;
 
 const element = (id) => document.getElementById(id);
+// Writes only what changed: every write makes the browser lay the page out again.
+function setText(id, text) {
+  const node = element(id);
+  if (node.textContent !== text) node.textContent = text;
+}
 
 const fragment = readFragment(location.hash);
 let linkProblem = null;
@@ -47,26 +52,28 @@ const translation = new Translation({
   busy: (flag) => (element('busy').hidden = !flag),
 });
 
-// The address follows the input and the options (see address.js).
+// The address follows the input and the options (see address.js), packed by a worker of its own, so
+// that neither typing nor a translation waits for it.
 const address = {
   timer: 0,
   written: 0,
+  fits: true,
+  packer: new Worker(new URL('./address-worker.js', import.meta.url), { type: 'module' }),
   schedule() {
     clearTimeout(this.timer);
-    this.timer = setTimeout(() => this.write(), ADDRESS_DELAY_MS);
+    this.timer = setTimeout(() => {
+      this.packer.postMessage({ number: ++this.written, text: input.state.doc.toString() });
+    }, ADDRESS_DELAY_MS);
   },
-  async write() {
-    const number = ++this.written;
-    const packed = await packText(input.state.doc.toString());
+  packed({ number, packed }) {
     if (number !== this.written) return;
     const hash = writeFragment({ packed, ...settings });
-    const fits = hash.length <= MAX_FRAGMENT;
-    history.replaceState(null, '', fits ? hash : location.pathname + location.search);
-    address.fits = fits;
+    this.fits = hash.length <= MAX_FRAGMENT;
+    history.replaceState(null, '', this.fits ? hash : location.pathname + location.search);
     showNotes();
   },
-  fits: true,
 };
+address.packer.onmessage = ({ data }) => address.packed(data);
 
 // What the page shows of the last answer, kept for the copy button, the notes and the announcement.
 let shown = null;
@@ -95,7 +102,7 @@ function show(answer, changes) {
   showDownload(answer);
   showNotes();
   const summary = summarise(answer, failure);
-  element('summary').textContent = summary;
+  setText('summary', summary);
   announce(summary);
   // The benchmark times from a keystroke to the frame after this mark.
   performance.clearMarks('playground:shown');
@@ -107,7 +114,7 @@ function showFailure(failure) {
   bar.hidden = !failure;
   if (!failure) return;
   const { line, column } = place(failure.from);
-  element('failure-place').textContent = `The failing place: line ${line}, column ${column}.`;
+  setText('failure-place', `The failing place: line ${line}, column ${column}.`);
   element('show-failure').onclick = () => {
     input.dispatch({ selection: { anchor: failure.from, head: failure.to }, scrollIntoView: true });
     input.focus();
@@ -117,7 +124,7 @@ function showFailure(failure) {
 function showDownload(answer) {
   const button = element('download');
   button.hidden = !answer.totalBytes;
-  button.textContent = `Download (${size(answer.totalBytes)})`;
+  setText('download', `Download (${size(answer.totalBytes)})`);
   button.setAttribute(
     'aria-label',
     `Download the whole ${settings.transcript ? 'standard output' : 'translation'}, ${size(answer.totalBytes)}`,
@@ -154,7 +161,7 @@ function showNotes() {
   }
   if (shown && settings.transcript && shown.status !== undefined) notes.push(`Exit status ${shown.status}.`);
   if (!address.fits) notes.push('This input is too long to keep in the address: a link to the page will not hold it.');
-  element('notes').textContent = notes.join(' ');
+  setText('notes', notes.join(' '));
 }
 
 function showStopped(reason) {
@@ -165,7 +172,7 @@ function showStopped(reason) {
   input.marked = false;
   element('failure').hidden = true;
   element('download').hidden = true;
-  element('summary').textContent = message;
+  setText('summary', message);
   announce(message);
 }
 
