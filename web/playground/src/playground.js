@@ -131,12 +131,12 @@ function showDownload(answer) {
   );
 }
 
-// The whole output is saved as the bytes the program writes. Its object URL is made only when asked
-// for: one for every answer would cost each keystroke.
-element('download').addEventListener('click', () => {
+// The whole output is saved as the bytes the program writes, fetched from the worker when asked for.
+element('download').addEventListener('click', async () => {
   if (!shown?.totalBytes) return;
+  const whole = await translation.whole();
   if (downloadUrl) URL.revokeObjectURL(downloadUrl);
-  downloadUrl = URL.createObjectURL(shown.whole);
+  downloadUrl = URL.createObjectURL(whole);
   const link = document.createElement('a');
   link.href = downloadUrl;
   link.download = settings.transcript ? 'transcript.txt' : 'translation.txt';

@@ -27,6 +27,7 @@ export class Translation {
     this.ready = false;
     this.worker = new Worker(new URL('./worker.js', import.meta.url), { type: 'module' });
     this.worker.onmessage = ({ data }) => {
+      if (data.whole) return this.wholeWanted?.(data.whole);
       if (!data.ready) return this.answered(data);
       this.ready = true;
       this.send();
@@ -41,6 +42,14 @@ export class Translation {
   schedule() {
     clearTimeout(this.timer);
     this.timer = setTimeout(() => this.send(), DELAY_MS);
+  }
+
+  // The whole output of the latest translation, as a Blob of the bytes the program writes.
+  whole() {
+    return new Promise((resolve) => {
+      this.wholeWanted = resolve;
+      this.worker?.postMessage({ download: true });
+    });
   }
 
   edited(changes) {

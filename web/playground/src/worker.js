@@ -1,6 +1,7 @@
 // Runs the translator for the page, off the page's own thread, so that typing never waits for a long
 // translation. Each request carries the editor's text; the answer is ready to show: the start of the
-// output decoded, the whole of it as a Blob for download, and the failing place as characters of the text.
+// output decoded, and the failing place as characters of the text. The whole output stays here until
+// the page asks for it ({download: true}), as a Blob: copying it for every keystroke would cost.
 import { translateSession, runConsole, encode, decode } from '../../module/sltranslate.mjs';
 import { consoleInput, firstNonLatin1, charRangeAt, unreadOffset } from './console-input.js';
 import { firstBytes, SHOWN_BYTES } from './output-bytes.js';
@@ -8,7 +9,10 @@ import { firstBytes, SHOWN_BYTES } from './output-bytes.js';
 // Messages that come while the module is still starting up are lost, so the page waits for this word.
 self.postMessage({ ready: true });
 
+let whole = [];
+
 self.onmessage = ({ data }) => {
+  if (data.download) return self.postMessage({ whole: new Blob(whole, { type: 'application/octet-stream' }) });
   let answer;
   try {
     answer = translate(data);
@@ -44,11 +48,11 @@ function translate({ text, encoding, transcript }) {
   }
   const shown = firstBytes(parts, SHOWN_BYTES, encoding);
   const unread = unreadOffset(bytes, session);
+  whole = parts;
   return {
     output: decode(shown.bytes, encoding),
     shownBytes: shown.bytes.length,
     totalBytes: shown.total,
-    whole: new Blob(parts, { type: 'application/octet-stream' }),
     errorText,
     status,
     failure: session.failure && charRangeAt(text, bytes, session.failure.offset, encoding),
@@ -65,6 +69,7 @@ function shownText(parts, encoding) {
 }
 
 function latin1Refusal(text, at) {
+  whole = [];
   const codePoint = text.codePointAt(at);
   const character = String.fromCodePoint(codePoint);
   const hex = codePoint.toString(16).toUpperCase().padStart(4, '0');
@@ -72,7 +77,6 @@ function latin1Refusal(text, at) {
     output: '',
     shownBytes: 0,
     totalBytes: 0,
-    whole: new Blob([]),
     errorText: `Latin-1 has no byte for “${character}” (U+${hex}): choose UTF-8, or take the character out.`,
     failure: { from: at, to: at + character.length },
     unreadFrom: -1,
