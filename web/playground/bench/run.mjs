@@ -168,9 +168,10 @@ async function flatList1MB(browser, url) {
   await page.close();
 }
 
-// Too long for an address: pasted, as a user would bring it.
+// Too long for an address: pasted, as a user would bring it. A list of ones: five bytes out for each
+// byte in.
 async function hugeOutput(browser, url) {
-  const text = openFlatList(8 << 20) + ')';
+  const text = '(' + '1 '.repeat(4 << 20) + ')';
   const { page } = await openWith(browser, url);
   await page.context().grantPermissions(['clipboard-read', 'clipboard-write']);
   await page.evaluate((text) => navigator.clipboard.writeText(text), text);
@@ -181,7 +182,11 @@ async function hugeOutput(browser, url) {
   await page.waitForFunction(() => window.bench.shown.length > 0, null, { timeout: 120_000 });
   const pasted = (await page.evaluate(() => window.bench.shown[0])).total;
   const notes = await page.locator('#notes').textContent();
-  row(`8 MB flat list (${text.length} bytes), pasted: keystroke to its translation shown (${notes.match(/of ([\d.]+ MB)/)?.[1]} of output, the first 1 MB shown)`, ms(pasted));
+  const outputSize = notes.match(/of ([\d.]+ MB)/)?.[1];
+  row(
+    `8 MB list of ones (${text.length} bytes), pasted: keystroke to its translation shown (${outputSize} out, 1 MB shown)`,
+    ms(pasted),
+  );
 
   // Keystrokes while it is shown: an edit far from the end, then back.
   await page.getByRole('textbox', { name: 'Bracketed input' }).click();
@@ -192,7 +197,8 @@ async function hugeOutput(browser, url) {
     await page.keyboard.press('ArrowLeft');
     await page.waitForTimeout(50);
   }
-  row('8 MB flat list: arrow keys in the input while its output is shown, median / slowest', `${ms(median(await page.evaluate(() => window.bench.keys)))} / ${ms(Math.max(...(await page.evaluate(() => window.bench.keys))))}`);
+  const keys = await page.evaluate(() => window.bench.keys);
+  row('8 MB list of ones: arrow keys in the input while its output is shown, median / slowest', `${ms(median(keys))} / ${ms(Math.max(...keys))}`);
 
   // Scrolling the output to its end and back, a frame at a time.
   const frames = await page.evaluate(async () => {
@@ -209,7 +215,7 @@ async function hugeOutput(browser, url) {
     }
     return times;
   });
-  row('8 MB flat list: frames while the output pane jumps across its 1 MB, median / slowest', `${ms(median(frames))} / ${ms(Math.max(...frames))}`);
+  row('8 MB list of ones: frames while the output pane jumps across its 1 MB, median / slowest', `${ms(median(frames))} / ${ms(Math.max(...frames))}`);
 
   // A keystroke that changes the whole translation: the closing bracket taken away and put back.
   await page.keyboard.press('ControlOrMeta+End');
@@ -220,7 +226,7 @@ async function hugeOutput(browser, url) {
     await page.waitForFunction(() => window.bench.shown.length > 0, null, { timeout: 120_000 });
     times.push(await page.evaluate(() => window.bench.shown[0].total));
   }
-  row('8 MB flat list: keystroke to the new translation shown, median of 4', ms(median(times)));
+  row('8 MB list of ones: keystroke to the new translation shown, median of 4', ms(median(times)));
   await page.close();
 }
 

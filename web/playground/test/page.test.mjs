@@ -80,6 +80,11 @@ describe('the playground page', () => {
     await eventually((p) => new URL(p.url()).hash.endsWith('&e=latin1&v=transcript'), first.page, true);
     const link = first.page.url();
 
+    // Reloading the page brings it all back.
+    await first.page.reload();
+    await expectOutput(first.page, transcript);
+    assert.equal(await inputText(first.page), 'g[(1 "two")]\n\n(a !b)');
+
     const second = await open();
     await second.page.goto(link);
     await expectOutput(second.page, transcript);
