@@ -67,14 +67,9 @@ async function sizes() {
   );
 }
 
-async function openWith(browser, url, text) {
-  const page = await browser.newPage({ viewport: { width: 1200, height: 720 } });
-  await page.goto(url + (text === undefined ? '' : await fragmentFor(text)));
-  await page.waitForFunction(() => performance.getEntriesByName('playground:shown').length > 0, null, { timeout: 120_000 });
-  const cdp = await page.context().newCDPSession(page);
-  await cdp.send('Performance.enable');
-  // From each keydown to the frame after it (a task queued from the next animation frame runs once that
-  // frame is drawn), and from each keydown to the frame after the translation it caused is shown.
+// From each keydown to the frame after it (a task queued from the next animation frame runs once that
+// frame is drawn), and from each keydown to the frame after the translation it caused is shown.
+async function instrument(page) {
   await page.evaluate(() => {
     window.bench = { keys: [], shown: [], slowKeys: 0, key: 0 };
     const afterNextFrame = (record) =>
@@ -106,6 +101,17 @@ async function openWith(browser, url, text) {
       for (const entry of list.getEntries()) if (entry.name === 'keydown') window.bench.slowKeys++;
     }).observe({ type: 'event', durationThreshold: 16 });
   });
+}
+
+async function openWith(browser, url, text) {
+  const page = await browser.newPage({ viewport: { width: 1200, height: 720 } });
+  await page.goto(url + (text === undefined ? '' : await fragmentFor(text)));
+  await page.waitForFunction(() => performance.getEntriesByName('playground:shown').length > 0, null, { timeout: 120_000 });
+  const cdp = await page.context().newCDPSession(page);
+  await cdp.send('Performance.enable');
+  // From each keydown to the frame after it (a task queued from the next animation frame runs once that
+  // frame is drawn), and from each keydown to the frame after the translation it caused is shown.
+  await instrument(page);
   return { page, cdp };
 }
 
@@ -122,26 +128,57 @@ async function endOfInput(page) {
   await page.keyboard.press('ControlOrMeta+End');
 }
 
+const typedKeys = 'g[h[(1 2 3)]; "four"; [p --> q; t --> r]]'.repeat(3);
+
+// Types the keys at the end of the text, and gives the main thread's task time and CPU time for each.
+async function typeAtEnd(page, cdp, textbox) {
+  await textbox.click();
+  await page.keyboard.press('ControlOrMeta+End');
+  await page.keyboard.type('\n\n');
+  await page.waitForTimeout(300);
+  await page.evaluate(() => Object.assign(window.bench, { keys: [], slowKeys: 0 }));
+  const before = await mainThread(cdp);
+  await page.keyboard.type(typedKeys, { delay: 40 });
+  await page.waitForTimeout(500);
+  const after = await mainThread(cdp);
+  return { tasks: (after.tasks - before.tasks) / typedKeys.length, cpu: (after.cpu - before.cpu) / typedKeys.length };
+}
+
 async function typing10KB(browser, url) {
   const expression = '[null[xs] --> ();\n t --> cons[f[first[xs]]; map[f; rest[xs]]]]\n\n';
   const text = expression.repeat(Math.ceil(10_240 / expression.length)).trimEnd();
+
+  // The yardstick: the browser's own text area holding the same text, with nothing behind it.
+  const plain = await browser.newPage({ viewport: { width: 1200, height: 720 } });
+  await plain.setContent('<textarea rows="30" cols="80"></textarea>');
+  await plain.locator('textarea').fill(text);
+  const plainCdp = await plain.context().newCDPSession(plain);
+  await plainCdp.send('Performance.enable');
+  await instrument(plain);
+  const yardstick = await typeAtEnd(plain, plainCdp, plain.locator('textarea'));
+  const plainBench = await plain.evaluate(() => window.bench);
+  await plain.close();
+
   const { page, cdp } = await openWith(browser, url, text);
-  await endOfInput(page);
-  await page.keyboard.type('\n\n');
-  await page.waitForTimeout(300);
-  const keys = 'g[h[(1 2 3)]; "four"; [p --> q; t --> r]]'.repeat(3);
-  const before = await mainThread(cdp);
-  await page.evaluate(() => (window.bench.keys.length = 0));
-  await page.keyboard.type(keys, { delay: 40 });
-  await page.waitForTimeout(500);
-  const after = await mainThread(cdp);
+  const typed = await typeAtEnd(page, cdp, page.getByRole('textbox', { name: 'Bracketed input' }));
   const bench = await page.evaluate(() => window.bench);
   row(
     `10 KB input (${text.length} bytes): main thread per keystroke, its translation shown included: task time / CPU time`,
-    `${ms((after.tasks - before.tasks) / keys.length)} / ${ms((after.cpu - before.cpu) / keys.length)}`,
+    `${ms(typed.tasks)} / ${ms(typed.cpu)}`,
+  );
+  row(
+    '10 KB input: the same typing in a bare text area (the yardstick): task time / CPU time',
+    `${ms(yardstick.tasks)} / ${ms(yardstick.cpu)} (the playground: ${(typed.cpu / yardstick.cpu).toFixed(1)} × its CPU time)`,
   );
   row('10 KB input: keydown to the next frame drawn, median / slowest', `${ms(median(bench.keys))} / ${ms(Math.max(...bench.keys))}`);
-  row('10 KB input: keystrokes whose event took 16 ms or more to the next paint (Event Timing)', `${bench.slowKeys} of ${keys.length}`);
+  row(
+    '10 KB input: keystrokes that took 16 ms or more from the key to the next paint (Event Timing), the playground / the text area',
+    `${bench.slowKeys} / ${plainBench.slowKeys} of ${typedKeys.length}`,
+  );
+  row(
+    '10 KB input: keydown to the next frame drawn, the text area: median / slowest',
+    `${ms(median(plainBench.keys))} / ${ms(Math.max(...plainBench.keys))}`,
+  );
   await page.close();
 }
 
