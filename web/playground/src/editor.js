@@ -15,11 +15,10 @@ import {
   highlightActiveLine,
   highlightActiveLineGutter,
   highlightSpecialChars,
-  drawSelection,
 } from '@codemirror/view';
 import { defaultKeymap, history, historyKeymap } from '@codemirror/commands';
-import { bracketMatching, syntaxHighlighting } from '@codemirror/language';
-import { bracketedNotation, notationHighlighting } from './notation.js';
+import { bracketMatching } from '@codemirror/language';
+import { notationHighlighting } from './notation.js';
 import { theme } from './theme.js';
 
 // Marks in a pane: {from, to, className} ranges, replaced all at once, moved along with later edits.
@@ -93,7 +92,6 @@ const common = [
   // between tokens), so it stays one and is shown as a special character.
   EditorState.lineSeparator.of('\n'),
   highlightSpecialChars(),
-  drawSelection(),
   marks,
   theme,
 ];
@@ -115,8 +113,7 @@ export function inputEditor(host, { doc, label, onChange }) {
         highlightActiveLine(),
         history(),
         bracketMatching(),
-        bracketedNotation,
-        syntaxHighlighting(notationHighlighting),
+        notationHighlighting,
         // No binding for Tab: it moves the focus on, as everywhere else on the page.
         keymap.of([...defaultKeymap, ...historyKeymap]),
         EditorView.contentAttributes.of({
