@@ -14,7 +14,7 @@ rmSync(out, { recursive: true, force: true });
 mkdirSync(out, { recursive: true });
 await esbuild.build({
   absWorkingDir: here,
-  entryPoints: ['src/playground.js', 'src/worker.js', 'src/address-worker.js', 'src/playground.css'],
+  entryPoints: ['src/playground.js', 'src/worker.js', 'src/playground.css'],
   outdir: out,
   bundle: true,
   format: 'esm',

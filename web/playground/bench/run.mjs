@@ -184,10 +184,11 @@ async function typing10KB(browser, url) {
 
 async function flatList1MB(browser, url) {
   const text = openFlatList(1 << 20);
-  const { page } = await openWith(browser, url, text);
+  const { page, cdp } = await openWith(browser, url, text);
   await endOfInput(page);
   const closing = [];
   const opening = [];
+  const before = await mainThread(cdp);
   for (let i = 0; i < repeats; i++) {
     for (const [key, times] of [[')', closing], ['Backspace', opening]]) {
       await page.evaluate(() => (window.bench.shown.length = 0));
@@ -197,11 +198,13 @@ async function flatList1MB(browser, url) {
       await page.waitForTimeout(100);
     }
   }
+  const after = await mainThread(cdp);
   const total = (list) => median(list.map((time) => time.total));
   const worker = (list) => median(list.map((time) => time.worker));
   row(`1 MB flat list (${text.length + 1} bytes): keystroke that closes it to its translation shown, median of ${repeats}`, ms(total(closing)));
   row('1 MB flat list: of which in the worker (encode, translate, decode the part shown)', ms(worker(closing)));
   row('1 MB flat list: keystroke that opens it again to the message shown, median', ms(total(opening)));
+  row('1 MB flat list: the page\'s main thread, CPU time per keystroke and its translation shown', ms((after.cpu - before.cpu) / (2 * repeats)));
   await page.close();
 }
 

@@ -4,8 +4,9 @@
 // is bounded: a link that inflates past MAX_TEXT_BYTES is refused rather than read.
 
 export const MAX_TEXT_BYTES = 64 << 20;
-// Longer addresses are refused by some browsers and truncated by many tools that pass links on.
-export const MAX_FRAGMENT = 200_000;
+// The longest packed text kept in the address. Longer addresses are truncated by many tools that pass
+// links on, and cost the browser a moment on every change of the address.
+export const MAX_FRAGMENT = 64 * 1024;
 
 export async function packText(text) {
   const stream = new Blob([text]).stream().pipeThrough(new CompressionStream('deflate-raw'));

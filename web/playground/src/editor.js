@@ -112,7 +112,9 @@ export function inputEditor(host, { doc, label, onChange }) {
         highlightActiveLineGutter(),
         highlightActiveLine(),
         history(),
-        bracketMatching(),
+        // A bracket's partner is looked for within a few thousand characters: the default ten thousand,
+        // looked through at every move of the cursor, is felt in a long line.
+        bracketMatching({ maxScanDistance: 3000 }),
         notationHighlighting,
         // No binding for Tab: it moves the focus on, as everywhere else on the page.
         keymap.of([...defaultKeymap, ...historyKeymap]),

@@ -4,7 +4,7 @@
 import { Translation } from './translation.js';
 import { inputEditor, outputEditor, marksEffect, replaceText } from './editor.js';
 import { examplesMenu, firstText } from './examples.js';
-import { unpackText, readFragment, writeFragment, MAX_FRAGMENT } from './address.js';
+import { unpackText, readFragment, writeFragment } from './address.js';
 
 // The address follows the text once typing pauses: compressing a large text on every key would cost.
 const ADDRESS_DELAY_MS = 400;
@@ -52,28 +52,21 @@ const translation = new Translation({
   busy: (flag) => (element('busy').hidden = !flag),
 });
 
-// The address follows the input and the options (see address.js), packed by a worker of its own, so
-// that neither typing nor a translation waits for it.
+// The address follows the input and the options (see address.js), packed by the worker.
 const address = {
   timer: 0,
-  written: 0,
   fits: true,
-  packer: new Worker(new URL('./address-worker.js', import.meta.url), { type: 'module' }),
   schedule() {
     clearTimeout(this.timer);
-    this.timer = setTimeout(() => {
-      this.packer.postMessage({ number: ++this.written, text: input.state.doc.toString() });
+    this.timer = setTimeout(async () => {
+      const packed = await translation.pack();
+      this.fits = packed !== null;
+      const hash = this.fits ? writeFragment({ packed, ...settings }) : location.pathname + location.search;
+      history.replaceState(null, '', hash);
+      showNotes();
     }, ADDRESS_DELAY_MS);
   },
-  packed({ number, packed }) {
-    if (number !== this.written) return;
-    const hash = writeFragment({ packed, ...settings });
-    this.fits = hash.length <= MAX_FRAGMENT;
-    history.replaceState(null, '', this.fits ? hash : location.pathname + location.search);
-    showNotes();
-  },
 };
-address.packer.onmessage = ({ data }) => address.packed(data);
 
 // What the page shows of the last answer, kept for the copy button, the notes and the announcement.
 let shown = null;

@@ -1,7 +1,7 @@
 // The page's side of the worker (worker.js): one translation at a time. Edits made while one runs are
 // gathered, so that its answer is shown with its marks moved to where the text now has them, and then
 // the latest text goes out. A worker that stops is not fed the same text again: a fresh one starts at
-// the next edit.
+// the next edit. The worker also packs the last text for the address, once it is the latest.
 import { ChangeSet } from '@codemirror/state';
 
 // A burst of keystrokes asks for one translation, well before a reader notices the wait.
@@ -20,6 +20,7 @@ export class Translation {
     this.again = false;
     this.timer = 0;
     this.busyTimer = 0;
+    this.packNumber = 0;
     this.start();
   }
 
@@ -28,6 +29,7 @@ export class Translation {
     this.worker = new Worker(new URL('./worker.js', import.meta.url), { type: 'module' });
     this.worker.onmessage = ({ data }) => {
       if (data.whole) return this.wholeWanted?.(data.whole);
+      if ('packed' in data) return this.packed(data);
       if (!data.ready) return this.answered(data);
       this.ready = true;
       this.send();
@@ -50,6 +52,27 @@ export class Translation {
       this.wholeWanted = resolve;
       this.worker?.postMessage({ download: true });
     });
+  }
+
+  // The latest text packed for the address (address.js), or null when it is too long for one. Asked of
+  // the worker only once it has translated the latest text; a newer call supersedes an older one.
+  pack() {
+    return new Promise((resolve) => {
+      this.packWanted = resolve;
+      this.askToPack();
+    });
+  }
+
+  askToPack() {
+    if (!this.packWanted || !this.ready || this.running || this.again) return;
+    this.worker.postMessage({ pack: ++this.packNumber });
+  }
+
+  packed({ packed, number }) {
+    if (number !== this.packNumber || !this.packWanted) return;
+    const resolve = this.packWanted;
+    this.packWanted = null;
+    resolve(packed);
   }
 
   edited(changes) {
@@ -77,6 +100,7 @@ export class Translation {
     if (answer.crash) return this.died(answer.crash);
     this.onAnswer(answer, changes, settings);
     if (this.again) this.send();
+    else this.askToPack();
   }
 
   died(reason) {

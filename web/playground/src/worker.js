@@ -1,18 +1,26 @@
 // Runs the translator for the page, off the page's own thread, so that typing never waits for a long
 // translation. Each request carries the editor's text; the answer is ready to show: the start of the
-// output decoded, and the failing place as characters of the text. The whole output stays here until
-// the page asks for it ({download: true}), as a Blob: copying it for every keystroke would cost.
+// output decoded, and the failing place as characters of the text. The last text and its whole output
+// stay here until the page asks for them: the whole output as a Blob ({download: true}), the text
+// packed for the address ({pack: true}). Copying either for every keystroke would cost.
 import { translateSession, runConsole, encode, decode } from '../../module/sltranslate.mjs';
 import { consoleInput, firstNonLatin1, charRangeAt, unreadOffset } from './console-input.js';
 import { firstBytes, SHOWN_BYTES } from './output-bytes.js';
+import { packText, MAX_FRAGMENT } from './address.js';
 
 // Messages that come while the module is still starting up are lost, so the page waits for this word.
 self.postMessage({ ready: true });
 
-let whole = [];
+const last = { text: '', whole: [] };
 
-self.onmessage = ({ data }) => {
-  if (data.download) return self.postMessage({ whole: new Blob(whole, { type: 'application/octet-stream' }) });
+self.onmessage = async ({ data }) => {
+  if (data.download) return self.postMessage({ whole: new Blob(last.whole, { type: 'application/octet-stream' }) });
+  if (data.pack) {
+    const packed = await packText(last.text);
+    // One too long for an address is not sent back: the page leaves the address without it.
+    return self.postMessage({ packed: packed.length <= MAX_FRAGMENT ? packed : null, number: data.pack });
+  }
+  last.text = data.text;
   let answer;
   try {
     answer = translate(data);
@@ -48,7 +56,7 @@ function translate({ text, encoding, transcript }) {
   }
   const shown = firstBytes(parts, SHOWN_BYTES, encoding);
   const unread = unreadOffset(bytes, session);
-  whole = parts;
+  last.whole = parts;
   return {
     output: decode(shown.bytes, encoding),
     shownBytes: shown.bytes.length,
@@ -69,7 +77,7 @@ function shownText(parts, encoding) {
 }
 
 function latin1Refusal(text, at) {
-  whole = [];
+  last.whole = [];
   const codePoint = text.codePointAt(at);
   const character = String.fromCodePoint(codePoint);
   const hex = codePoint.toString(16).toUpperCase().padStart(4, '0');

@@ -98,11 +98,19 @@ describe('the playground page', () => {
     await expectOutput(second.page, '(LST [(NUM "1"),(NUM "2")])\n\n');
     assert.equal(await second.page.getByLabel('UTF-8').isChecked(), true);
 
+    // An input that does not pack small enough is left out of the address, and the page says so.
+    let seed = 1;
+    const noise = Array.from({ length: 120_000 }, () => String.fromCharCode(97 + ((seed = (seed * 48271) % 2147483647) % 26)));
+    const large = await open({ hash: await fragmentFor(noise.join('')) });
+    await typeInput(large.page, ' ');
+    await eventually(notes, large.page, /This input is too long to keep in the address/);
+    assert.equal(new URL(large.page.url()).hash, '');
+
     // A broken link is said to be one, and the page still works.
     const broken = await open({ hash: '#t=AAAA' });
     assert.match(await broken.page.getByRole('alert').textContent(), /^This link's input could not be read/);
     await expectOutput(broken.page, 'f (x ,(NUM "2"))\n\n(LST [(NUM "1"),(SYM "two"),three ])\n\nif p  then (NUM "0")\n   else if q  then g (y )\n\n');
-    assert.deepEqual([...first.errors, ...second.errors, ...broken.errors], []);
+    assert.deepEqual([...first.errors, ...second.errors, ...large.errors, ...broken.errors], []);
   });
 
   test('the encoding switch: the same characters are other bytes to the translator', async () => {
