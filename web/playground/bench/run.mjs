@@ -27,7 +27,7 @@ const row = (what, figure) => {
 };
 
 const median = (list) => [...list].sort((a, b) => a - b)[Math.floor(list.length / 2)];
-const ms = (value) => (Number.isFinite(value) ? `${value.toFixed(1)} ms` : "none");
+const ms = (value) => (Number.isFinite(value) ? `${value.toFixed(1)} ms` : 'none');
 
 // "(1 2 3 ... n" of about `bytes` bytes: the flat list without its closing bracket.
 function openFlatList(bytes) {
