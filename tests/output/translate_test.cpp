@@ -4,8 +4,13 @@
 
 #include <string>
 
+#include "output/translate_cases.h"
+
 namespace sltranslate {
 namespace {
+
+using sl::testing::WholeTextCase;
+using sl::testing::wholeTextCases;
 
 // The text of a translation, or "!" + the FatalError's message.
 std::string outcome(const std::string& text) {
@@ -29,38 +34,7 @@ std::string streamed(const std::string& text) {
 }
 
 TEST(Translate, WholeRoad) {
-  struct Case {
-    std::string text, output;
-  };
-  const Case cases[] = {
-      {"f[x; 2]", "f (x ,(NUM \"2\"))\n\n"},
-      {"then", " then \n\n"},
-      {"else", "\n   else \n\n"},
-      {"[a --> b; c --> d; e --> f]",
-       "if a  then b \n   else if c  then d \n   else if e  then f \n\n"},
-      {"[]", "if \n\n"},
-      {"f[]", "f ()\n\n"},
-      {"f[g[x]]", "f (g (x ))\n\n"},
-      {"if[x]", "if (x )\n\n"},
-      {"(-5)", "(LST [-,(NUM \"5\")])\n\n"},
-      {"(a ; b)", "(LST [a ,;,b ])\n\n"},
-      {"-->", "-->\n\n"},
-      {"0042", "(NUM \"0042\")\n\n"},
-      {"\"a b\"", "(SYM \"a b\")\n\n"},
-      {"\"", "(SYM \")\n\n"},
-      {"\xDFx", "\xDFx \n\n"},
-      {" ", "\n\n"},
-      {"(a b) +", "(LST [a ,b ])\n\n"},
-      // Tokens of every length up to and past the 16 bytes copied in one go.
-      {"(abcd abcdefg abcdefgh 0123456789012 \"literal\" abcdefghijklmnop abcdefghijklmnopq)",
-       "(LST [abcd ,abcdefg ,abcdefgh ,(NUM \"0123456789012\"),(SYM \"literal\"),"
-       "abcdefghijklmnop ,abcdefghijklmnopq ])\n\n"},
-      {std::string("\"\0\xFF\"", 4), std::string("(SYM \"\0\xFF\")\n\n", 12)},
-      {"(a !b)", "!Invalid Small Lisp Expression !b)"},
-      {"[a --> b", "!Invalid Expression: athenb"},
-      {"a +", "!Invalid Small Lisp Expression +"},
-  };
-  for (const Case& c : cases) {
+  for (const WholeTextCase& c : wholeTextCases()) {
     EXPECT_EQ(outcome(c.text), c.output) << c.text;
     EXPECT_EQ(streamed(c.text), c.output) << c.text;
   }

@@ -19,77 +19,20 @@ struct PiecesOnly {
 static_assert(PieceSink<NullSink> && !WatchesBrackets<NullSink>);
 static_assert(!PieceSink<PiecesOnly> && !PieceSink<int>);
 
-struct Case {
-  std::string text;
-  Outcome expected;
-};
-
-const std::string kInvalid = "!Invalid Small Lisp Expression ";
-
 TEST(TranslateExpression, Forms) {
-  const Case cases[] = {
-      {"", {{}, {}}},
-      {"0042", {{"(", "NUM", "\"", "0042", "\"", ")"}, {}}},
-      {"x", {{"x"}, {}}},
-      {"a b", {{"a"}, {"b"}}},
-      {"f[x; 2]", {{"f", "(", "x", ",", "(", "NUM", "\"", "2", "\"", ")", ")"}, {}}},
-      {"f[]", {{"f", "(", ")"}, {}}},
-      {"()", {{"(", "LST", "[", "]", ")"}, {}}},
-      {"(a 1)", {{"(", "LST", "[", "a", ",", "(", "NUM", "\"", "1", "\"", ")", "]", ")"}, {}}},
-      {"\"ab\"", {{"(", "SYM", "\"ab\"", ")"}, {}}},
-      {"[p --> a; q --> b]", {{"if", "p", "then", "a", "else", "if", "q", "then", "b"}, {}}},
-      {"[]", {{"if"}, {}}},
-      {")", {{")"}, {}}},
-      {"]", {{"]"}, {}}},
-      {";", {{";"}, {}}},
-      {"-", {{"-"}, {}}},
-      {"--> x", {{"-->"}, {"x"}}},
-      {"5[x]", {{"(", "NUM", "\"", "5", "\"", ")"}, {"[", "x", "]"}}},
-      {"\"s\"[x]", {{"(", "SYM", "\"s\"", ")"}, {"[", "x", "]"}}},
-      {"(f[x])", {{"(", "LST", "[", "f", "(", "x", ")", "]", ")"}, {}}},
-      {"if[x]", {{"if", "(", "x", ")"}, {}}},
-      {"then", {{"then"}, {}}},
-      {"f [x] y", {{"f", "(", "x", ")"}, {"y"}}},
-  };
-  for (const Case& c : cases)
+  for (const TranslationCase& c : expressionFormCases())
     EXPECT_EQ(outcomeOf(translateExpression, c.text), c.expected) << c.text;
 }
 
 // The position after the first token is asked about before that token is
 // classified; nothing past a bracketed form's closing token is asked about.
 TEST(TranslateExpression, LookAheadDecidesWhetherALexicalFailureIsMet) {
-  const Case cases[] = {
-      {"(a b) +", {{"(", "LST", "[", "a", ",", "b", "]", ")"}, {kInvalid + "+"}}},
-      {"f[x]+", {{"f", "(", "x", ")"}, {kInvalid + "+"}}},
-      {"[a --> b] +", {{"if", "a", "then", "b"}, {kInvalid + "+"}}},
-      {"a b+", {{"a"}, {"b", kInvalid + "+"}}},
-      {"a +", {{kInvalid + "+"}, {}}},
-      {"5 +", {{kInvalid + "+"}, {}}},
-      {"\"s\" +", {{kInvalid + "+"}, {}}},
-      {"--> +", {{kInvalid + "+"}, {}}},
-      {"(a !b)", {{kInvalid + "!b)"}, {}}},
-      {"[a --> !", {{kInvalid + "!"}, {}}},
-      {"+", {{kInvalid + "+"}, {}}},
-  };
-  for (const Case& c : cases)
+  for (const TranslationCase& c : lookAheadCases())
     EXPECT_EQ(outcomeOf(translateExpression, c.text), c.expected) << c.text;
 }
 
 TEST(TranslateExpression, InnermostOpenBracketReports) {
-  const Case cases[] = {
-      {"(a b", {{"!Invalid Expression: ,a,b"}, {}}},
-      {"f[x; 2", {{"!Invalid Expression: x,(NUM\"2\")"}, {}}},
-      {"[a --> b", {{"!Invalid Expression: athenb"}, {}}},
-      {"([b --> c", {{"!Invalid Expression: bthenc"}, {}}},
-      {"(", {{"!Invalid Expression: "}, {}}},
-      // The innermost bracket is the last one opened at its depth, not the
-      // first: closed siblings before it contribute nothing.
-      {"(a (b) (c) (d e", {{"!Invalid Expression: ,d,e"}, {}}},
-      {"(x (b) [c --> (d)] f[g]", {{"!Invalid Expression: ,x,(LST[b]),ifcthen(LST[d]),f(g)"}, {}}},
-      {"(x (b) [c --> (d)] f[g", {{"!Invalid Expression: g"}, {}}},
-      {"[(a) --> f[x] ((y)", {{"!Invalid Expression: ,(LST[y])"}, {}}},
-  };
-  for (const Case& c : cases)
+  for (const TranslationCase& c : innermostOpenBracketCases())
     EXPECT_EQ(outcomeOf(translateExpression, c.text), c.expected) << c.text;
 }
 

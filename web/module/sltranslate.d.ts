@@ -54,7 +54,8 @@ export function runConsole(input: Uint8Array): {
 
 // Text <-> bytes. 'latin1' encodes U+0000..U+00FF as one byte each; a
 // character beyond U+00FF throws a RangeError naming it and its position
-// (its index in the string). decode never drops or silently replaces a
+// (its index in the string). 'utf-8' throws a RangeError for a surrogate
+// without its partner, which has no UTF-8 bytes. decode never drops or silently replaces a
 // byte: in 'utf-8', every byte that is not part of a well-formed UTF-8
 // sequence appears as the four characters \xNN (upper-case hex).
 export function encode(text: string, encoding: Encoding): Uint8Array;

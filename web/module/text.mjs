@@ -16,9 +16,21 @@ function hex(value, digits) {
   return value.toString(16).toUpperCase().padStart(digits, '0');
 }
 
+// A surrogate without its partner: no character, and no UTF-8 bytes.
+const loneSurrogate = /[\uD800-\uDBFF](?![\uDC00-\uDFFF])|(?<![\uD800-\uDBFF])[\uDC00-\uDFFF]/;
+
 export function encode(text, encoding) {
   checkEncoding(encoding);
-  if (encoding === 'utf-8') return utf8Encoder.encode(text);
+  if (encoding === 'utf-8') {
+    // TextEncoder would put U+FFFD in its place without a word.
+    const lone = text.isWellFormed?.() ? null : loneSurrogate.exec(text);
+    if (lone) {
+      throw new RangeError(
+        `a lone surrogate (U+${hex(lone[0].charCodeAt(0), 4)}) at position ${lone.index} has no UTF-8 bytes`,
+      );
+    }
+    return utf8Encoder.encode(text);
+  }
   const bytes = new Uint8Array(text.length);
   for (let i = 0; i < text.length; ++i) {
     const code = text.charCodeAt(i);

@@ -50,19 +50,6 @@ class GatheredBytes : public ByteSink {
   std::string& bytes_;
 };
 
-// A string that outgrows what memory can hold: as good as running out.
-bool ranOutOfMemory(const std::exception_ptr& error) {
-  try {
-    std::rethrow_exception(error);
-  } catch (const std::bad_alloc&) {
-    return true;
-  } catch (const std::length_error&) {
-    return true;
-  } catch (...) {
-    return false;
-  }
-}
-
 // A new record filled by `fill`. When memory runs out on the way, what
 // `fill` left is handed to `reportRunningOut`, which writes the report in
 // its place; null when even that does not fit.
@@ -70,15 +57,19 @@ template <typename Fill, typename Report>
 Record* recordOf(Fill fill, Report reportRunningOut) {
   std::unique_ptr<Record> record(new (std::nothrow) Record);
   if (!record) return nullptr;
-  for (const bool runningOut : {false, true}) {
-    try {
-      runningOut ? reportRunningOut(record->bytes) : fill(record->bytes);
-      return record.release();
-    } catch (...) {
-      if (!ranOutOfMemory(std::current_exception())) throw;
-    }
+  try {
+    fill(record->bytes);
+    return record.release();
+  } catch (const std::bad_alloc&) {
+  } catch (const std::length_error&) {
+    // A string longer than memory could ever hold: as good as running out.
   }
-  return nullptr;
+  try {
+    reportRunningOut(record->bytes);
+    return record.release();
+  } catch (const std::bad_alloc&) {
+    return nullptr;
+  }
 }
 
 // Writes the report of running out after the first `kept` bytes of a

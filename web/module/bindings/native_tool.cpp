@@ -12,6 +12,12 @@
 //                                    number, then for each its name, input,
 //                                    standard output, standard error (byte
 //                                    strings) and exit status
+//   web_native_tool text-cases       the translation cases of the C++ tests as
+//                                    whole texts: their number, then for each
+//                                    its table's name, its text, and what the
+//                                    table expects: 0 and the translation, 1
+//                                    and the failure's message, or 2 and
+//                                    nothing (the table holds pieces)
 
 #include <cstdint>
 #include <cstdio>
@@ -21,6 +27,8 @@
 
 #include "bindings.h"
 #include "dialogue/dialogue_cases.h"
+#include "output/translate_cases.h"
+#include "translator/translation_cases.h"
 
 namespace {
 
@@ -44,6 +52,55 @@ int dialogueCases() {
     writer.number(static_cast<std::size_t>(c.status));
   }
   writeOut(bytes);
+  return 0;
+}
+
+int textCases() {
+  enum Expected : std::size_t { kTranslation = 0, kFailure = 1, kPiecesOnly = 2 };
+  std::string bytes;
+  RecordWriter writer(bytes);
+  std::size_t count = 0;
+  std::string rows;
+  RecordWriter row(rows);
+  for (const sl::testing::WholeTextCase& c : sl::testing::wholeTextCases()) {
+    row.text("whole texts");
+    row.text(c.text);
+    const bool failed = c.output.starts_with('!');
+    row.number(failed ? kFailure : kTranslation);
+    row.text(failed ? std::string_view(c.output).substr(1) : c.output);
+    ++count;
+  }
+  // The bracketed sequences' texts follow their opening token.
+  const struct {
+    const char* name;
+    std::string_view opening;
+    std::vector<sl::testing::TranslationCase> cases;
+  } tables[] = {
+      {"expression forms", "", sl::testing::expressionFormCases()},
+      {"look-ahead", "", sl::testing::lookAheadCases()},
+      {"innermost open bracket", "", sl::testing::innermostOpenBracketCases()},
+      {"clauses", "[", sl::testing::clausesCases()},
+      {"list elements", "(", sl::testing::listElementsCases()},
+      {"arguments", "f[", sl::testing::argumentsCases()},
+  };
+  for (const auto& table : tables) {
+    for (const sl::testing::TranslationCase& c : table.cases) {
+      row.text(table.name);
+      row.text(std::string(table.opening) + c.text);
+      const std::vector<std::string>& pieces = c.expected.pieces;
+      if (pieces.size() == 1 && pieces[0].starts_with('!')) {
+        row.number(kFailure);
+        row.text(std::string_view(pieces[0]).substr(1));
+      } else {
+        row.number(kPiecesOnly);
+        row.text({});
+      }
+      ++count;
+    }
+  }
+  writer.number(count);
+  writeOut(bytes);
+  writeOut(rows);
   return 0;
 }
 
@@ -84,7 +141,8 @@ int serveRequests() {
 
 int main(int argc, char** argv) {
   if (argc == 2 && std::string_view(argv[1]) == "dialogue-cases") return dialogueCases();
+  if (argc == 2 && std::string_view(argv[1]) == "text-cases") return textCases();
   if (argc == 1) return serveRequests();
-  std::cerr << "usage: web_native_tool [dialogue-cases]\n";
+  std::cerr << "usage: web_native_tool [dialogue-cases | text-cases]\n";
   return 2;
 }

@@ -28,28 +28,50 @@ export function nativeRecords(operation, inputs, read) {
     new DataView(header.buffer).setUint32(1, input.length, true);
     parts.push(header, input);
   }
-  const output = execFileSync(nativeTool, { input: Buffer.concat(parts), maxBuffer: 1 << 30 });
-  const records = new RecordReader(new Uint8Array(output.buffer, output.byteOffset, output.length));
+  const records = runTool([], Buffer.concat(parts));
   return inputs.map(() => {
     const record = records.text();
     return record.length === 0 ? null : read(record);
   });
 }
 
+// What the native tool writes, given `args` and `input`, to be read.
+function runTool(args, input) {
+  const output = execFileSync(nativeTool, args, { input, maxBuffer: 1 << 30 });
+  return new RecordReader(new Uint8Array(output.buffer, output.byteOffset, output.length));
+}
+
+// Reads the cases the native tool writes, `readCase` each.
+function casesOf(args, readCase) {
+  const record = runTool(args);
+  return Array.from({ length: record.number() }, () => readCase(record));
+}
+
+const utf8 = (bytes) => new TextDecoder().decode(bytes);
+
 // The cases of the C++ dialogue tests (tests/dialogue/dialogue_cases.h),
 // with the outputs written there.
 export function dialogueCases() {
-  const output = execFileSync(nativeTool, ['dialogue-cases'], { maxBuffer: 1 << 30 });
-  const record = new RecordReader(new Uint8Array(output.buffer, output.byteOffset, output.length));
-  const cases = [];
-  for (let count = record.number(); count > 0; --count) {
-    const name = new TextDecoder().decode(record.text());
-    const input = record.text();
-    const stdout = record.text();
-    const stderr = record.text();
-    cases.push({ name, input, stdout, stderr, status: record.number() });
-  }
-  return cases;
+  return casesOf(['dialogue-cases'], (record) => ({
+    name: utf8(record.text()),
+    input: record.text(),
+    stdout: record.text(),
+    stderr: record.text(),
+    status: record.number(),
+  }));
+}
+
+// The translation cases of the C++ tests as whole texts, with what their
+// tables expect: { table, text, output } or { table, text, message }, or
+// neither where a table holds the pieces only.
+export function textCases() {
+  return casesOf(['text-cases'], (record) => {
+    const table = utf8(record.text());
+    const text = record.text();
+    const expected = ['output', 'message', undefined][record.number()];
+    const bytes = record.text();
+    return expected ? { table, text, [expected]: bytes } : { table, text };
+  });
 }
 
 // The program itself on `input` as its standard input on a pipe.

@@ -35,6 +35,18 @@ test('utf-8 encodes as a terminal sends text', () => {
   assert.deepEqual(encode('\uFEFF', 'utf-8'), bytes(0xef, 0xbb, 0xbf));
 });
 
+test('utf-8 refuses a surrogate without its partner, naming it and its place', () => {
+  assert.throws(() => encode('ab\uD83D', 'utf-8'), {
+    name: 'RangeError',
+    message: 'a lone surrogate (U+D83D) at position 2 has no UTF-8 bytes',
+  });
+  assert.throws(() => encode('\uDE00x', 'utf-8'), {
+    name: 'RangeError',
+    message: 'a lone surrogate (U+DE00) at position 0 has no UTF-8 bytes',
+  });
+  assert.deepEqual(encode('\uD83D\uDE00', 'utf-8'), bytes(0xf0, 0x9f, 0x98, 0x80));
+});
+
 test('latin1 takes every byte to its own character and back', () => {
   const every = Uint8Array.from({ length: 256 }, (_, i) => i);
   const text = decode(every, 'latin1');

@@ -1,0 +1,47 @@
+#pragma once
+
+#include <string>
+#include <vector>
+
+namespace sl::testing {
+
+// A whole text and its translation as the library's entry points give it,
+// or "!" + the message of the FatalError they raise. The table serves the
+// library's tests and the native tool that the JavaScript module's tests
+// compare the module with (web/module/bindings/native_tool.cpp).
+struct WholeTextCase {
+  std::string text, output;
+};
+
+inline std::vector<WholeTextCase> wholeTextCases() {
+  return {
+      {"f[x; 2]", "f (x ,(NUM \"2\"))\n\n"},
+      {"then", " then \n\n"},
+      {"else", "\n   else \n\n"},
+      {"[a --> b; c --> d; e --> f]",
+       "if a  then b \n   else if c  then d \n   else if e  then f \n\n"},
+      {"[]", "if \n\n"},
+      {"f[]", "f ()\n\n"},
+      {"f[g[x]]", "f (g (x ))\n\n"},
+      {"if[x]", "if (x )\n\n"},
+      {"(-5)", "(LST [-,(NUM \"5\")])\n\n"},
+      {"(a ; b)", "(LST [a ,;,b ])\n\n"},
+      {"-->", "-->\n\n"},
+      {"0042", "(NUM \"0042\")\n\n"},
+      {"\"a b\"", "(SYM \"a b\")\n\n"},
+      {"\"", "(SYM \")\n\n"},
+      {"\xDFx", "\xDFx \n\n"},
+      {" ", "\n\n"},
+      {"(a b) +", "(LST [a ,b ])\n\n"},
+      // Tokens of every length up to and past the 16 bytes copied in one go.
+      {"(abcd abcdefg abcdefgh 0123456789012 \"literal\" abcdefghijklmnop abcdefghijklmnopq)",
+       "(LST [abcd ,abcdefg ,abcdefgh ,(NUM \"0123456789012\"),(SYM \"literal\"),"
+       "abcdefghijklmnop ,abcdefghijklmnopq ])\n\n"},
+      {std::string("\"\0\xFF\"", 4), std::string("(SYM \"\0\xFF\")\n\n", 12)},
+      {"(a !b)", "!Invalid Small Lisp Expression !b)"},
+      {"[a --> b", "!Invalid Expression: athenb"},
+      {"a +", "!Invalid Small Lisp Expression +"},
+  };
+}
+
+}  // namespace sl::testing
