@@ -16,9 +16,10 @@ export function consoleInput(textBytes) {
   return input;
 }
 
-// The index of the first character of `text` that Latin-1 has no byte for, or -1.
-export function firstNonLatin1(text) {
-  return text.search(/[^\u0000-\u00ff]/u);
+// The index of the first character of `text` that the encoding has no bytes for, or -1: in Latin-1 every
+// character past U+00FF, in UTF-8 a surrogate without its partner (pasted text may hold one).
+export function firstUnencodable(text, encoding) {
+  return text.search(encoding === 'latin1' ? /[^\u0000-\u00ff]/u : /\p{Cs}/u);
 }
 
 // The characters of `text` that hold the byte at `offset` of its encoding `bytes`: {from, to} in UTF-16

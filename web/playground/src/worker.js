@@ -4,7 +4,7 @@
 // stay here until the page asks for them: the whole output as a Blob ({download: true}), the text
 // packed for the address ({pack: true}). Copying either for every keystroke would cost.
 import { translateSession, runConsole, encode, decode } from '../../module/sltranslate.mjs';
-import { consoleInput, firstNonLatin1, charRangeAt, unreadOffset } from './console-input.js';
+import { consoleInput, firstUnencodable, charRangeAt, unreadOffset } from './console-input.js';
 import { firstBytes, SHOWN_BYTES } from './output-bytes.js';
 import { packText, MAX_FRAGMENT } from './address.js';
 
@@ -34,10 +34,8 @@ self.onmessage = async ({ data }) => {
 
 function translate({ text, encoding, transcript }) {
   const started = performance.now();
-  if (encoding === 'latin1') {
-    const at = firstNonLatin1(text);
-    if (at >= 0) return latin1Refusal(text, at);
-  }
+  const unencodable = firstUnencodable(text, encoding);
+  if (unencodable >= 0) return refusal(text, unencodable, encoding);
   const bytes = encode(text, encoding);
   const input = consoleInput(bytes);
   const session = translateSession(input);
@@ -76,7 +74,8 @@ function shownText(parts, encoding) {
   return decode(shown.bytes, encoding) + (shown.bytes.length < shown.total ? ' …' : '');
 }
 
-function latin1Refusal(text, at) {
+// A text the chosen encoding cannot give to the translator: no translation, and the character marked.
+function refusal(text, at, encoding) {
   last.whole = [];
   const codePoint = text.codePointAt(at);
   const character = String.fromCodePoint(codePoint);
@@ -85,7 +84,10 @@ function latin1Refusal(text, at) {
     output: '',
     shownBytes: 0,
     totalBytes: 0,
-    errorText: `Latin-1 has no byte for “${character}” (U+${hex}): choose UTF-8, or take the character out.`,
+    errorText:
+      encoding === 'latin1'
+        ? `Latin-1 has no byte for “${character}” (U+${hex}): choose UTF-8, or take the character out.`
+        : `UTF-8 has no bytes for U+${hex}, half of a character whose other half is missing: take it out.`,
     failure: { from: at, to: at + character.length },
     unreadFrom: -1,
     expressions: 0,

@@ -1,7 +1,7 @@
 // Where the console's byte offsets fall in the page's text, under each encoding.
 import { test } from 'node:test';
 import assert from 'node:assert/strict';
-import { consoleInput, charRangeAt, firstNonLatin1, unreadOffset } from '../src/console-input.js';
+import { consoleInput, charRangeAt, firstUnencodable, unreadOffset } from '../src/console-input.js';
 
 const utf8 = (text) => new TextEncoder().encode(text);
 const latin1 = (text) => Uint8Array.from(text, (c) => c.charCodeAt(0));
@@ -38,10 +38,13 @@ test('a byte offset gives the character that holds that byte', () => {
   }
 });
 
-test('the first character that Latin-1 has no byte for', () => {
-  assert.equal(firstNonLatin1('café ÿ'), -1);
-  assert.equal(firstNonLatin1('a€'), 1);
-  assert.equal(firstNonLatin1('ab😀'), 2);
+test('the first character that the encoding has no bytes for', () => {
+  assert.equal(firstUnencodable('café ÿ', 'latin1'), -1);
+  assert.equal(firstUnencodable('a€', 'latin1'), 1);
+  assert.equal(firstUnencodable('ab😀', 'latin1'), 2);
+  assert.equal(firstUnencodable('a€😀', 'utf-8'), -1);
+  assert.equal(firstUnencodable('ab\ud83d', 'utf-8'), 2);
+  assert.equal(firstUnencodable('a\ude00b', 'utf-8'), 1);
 });
 
 test('the text left unread when an empty expression ends the console early', () => {

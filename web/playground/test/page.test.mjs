@@ -131,6 +131,12 @@ describe('the playground page', () => {
     assert.equal(await markedPlace(page), '€');
     await page.getByLabel('UTF-8').check();
     await expectOutput(page, 'Fail: Invalid Small Lisp Expression \\xA9€');
+
+    // Half of a character, as a paste may bring: UTF-8 has no bytes for it.
+    await clearInput(page);
+    await page.evaluate(() => document.execCommand('insertText', false, 'x \ud83d y'));
+    await expectOutput(page, 'UTF-8 has no bytes for U+D83D, half of a character whose other half is missing: take it out.');
+    assert.equal(await markedPlace(page), '\ud83d');
     assert.deepEqual(errors, []);
   });
 
