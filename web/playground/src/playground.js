@@ -1,0 +1,275 @@
+// The playground page: the input editor, the options, and the output pane, kept in step with the
+// translator, which runs in a worker (worker.js). Every text from the user or from a link reaches the page
+// only as editor content or as textContent, never as markup.
+import { Translation } from './translation.js';
+import { inputEditor, outputEditor, marksEffect, replaceText } from './editor.js';
+import { examplesMenu, firstText } from './examples.js';
+import { unpackText, readFragment, writeFragment } from './address.js';
+
+// The address follows the text once typing pauses: compressing a large text on every key would cost.
+const ADDRESS_DELAY_MS = 400;
+// A screen reader hears the outcome once typing pauses, not once a key.
+const ANNOUNCE_DELAY_MS = 1200;
+
+const element = (id) => document.getElementById(id);
+// Writes only what changed: every write makes the browser lay the page out again.
+function setText(id, text) {
+  const node = element(id);
+  if (node.textContent !== text) node.textContent = text;
+}
+
+const fragment = readFragment(location.hash);
+let linkProblem = null;
+let startText = firstText;
+if (fragment.packed !== null) {
+  try {
+    startText = await unpackText(fragment.packed);
+  } catch (error) {
+    linkProblem = error;
+  }
+}
+
+const settings = { encoding: fragment.encoding, transcript: fragment.transcript };
+showSettings();
+
+const input = inputEditor(element('input'), {
+  doc: startText,
+  label: 'Bracketed input',
+  onChange: (update) => {
+    translation.edited(update.changes);
+    address.schedule();
+  },
+});
+const output = outputEditor(element('output'), { label: 'Output' });
+
+const translation = new Translation({
+  current: () => ({ doc: input.state.doc, settings }),
+  answered(answer, changes, asked) {
+    // An answer for other options than the page's now is of no use; the next one is on its way.
+    if (asked.encoding === settings.encoding && asked.transcript === settings.transcript) show(answer, changes);
+  },
+  stopped: showStopped,
+  busy: (flag) => (element('busy').hidden = !flag),
+});
+
+// The address follows the input and the options (see address.js), packed by the worker.
+const address = {
+  timer: 0,
+  fits: true,
+  schedule() {
+    clearTimeout(this.timer);
+    this.timer = setTimeout(async () => {
+      const packed = await translation.pack();
+      this.fits = packed !== null;
+      const hash = this.fits ? writeFragment({ packed, ...settings }) : location.pathname + location.search;
+      history.replaceState(null, '', hash);
+      showNotes();
+    }, ADDRESS_DELAY_MS);
+  },
+};
+
+// What the page shows of the last answer, kept for the copy button, the notes and the announcement.
+let shown = null;
+let downloadUrl = null;
+
+function show(answer, changes) {
+  shown = answer;
+  const text = answer.output + answer.errorText;
+  replaceText(output, text, [
+    marksEffect(answer.errorText ? [{ from: answer.output.length, to: text.length, className: 'cm-stderr' }] : []),
+  ]);
+
+  const marks = [];
+  let failure = null;
+  if (answer.failure) {
+    failure = { from: changes.mapPos(answer.failure.from, -1), to: changes.mapPos(answer.failure.to, 1) };
+    marks.push({ ...failure, className: 'cm-failure', line: 'cm-failureLine' });
+  }
+  if (answer.unreadFrom >= 0) {
+    marks.push({ from: changes.mapPos(answer.unreadFrom, 1), to: input.state.doc.length, className: 'cm-unread' });
+  }
+  if (marks.length || input.marked) input.dispatch({ effects: marksEffect(marks) });
+  input.marked = marks.length > 0;
+
+  showFailure(failure);
+  showDownload(answer);
+  showNotes();
+  const summary = summarise(answer, failure);
+  setText('summary', summary);
+  announce(summary);
+  // The benchmark times from a keystroke to the frame after this mark.
+  performance.clearMarks('playground:shown');
+  performance.mark('playground:shown', { detail: answer.milliseconds });
+}
+
+function showFailure(failure) {
+  const bar = element('failure');
+  bar.hidden = !failure;
+  if (!failure) return;
+  const { line, column } = place(failure.from);
+  setText('failure-place', `The failing place: line ${line}, column ${column}.`);
+  element('show-failure').onclick = () => {
+    input.dispatch({ selection: { anchor: failure.from, head: failure.to }, scrollIntoView: true });
+    input.focus();
+  };
+}
+
+function showDownload(answer) {
+  const button = element('download');
+  button.hidden = !answer.totalBytes;
+  setText('download', `Download (${size(answer.totalBytes)})`);
+  button.setAttribute(
+    'aria-label',
+    `Download the whole ${settings.transcript ? 'standard output' : 'translation'}, ${size(answer.totalBytes)}`,
+  );
+}
+
+// The whole output is saved as the bytes the program writes, fetched from the worker when asked for.
+element('download').addEventListener('click', async () => {
+  if (!shown?.totalBytes) return;
+  const whole = await translation.whole();
+  if (downloadUrl) URL.revokeObjectURL(downloadUrl);
+  downloadUrl = URL.createObjectURL(whole);
+  const link = document.createElement('a');
+  link.href = downloadUrl;
+  link.download = settings.transcript ? 'transcript.txt' : 'translation.txt';
+  link.hidden = true;
+  document.body.append(link);
+  link.click();
+  link.remove();
+});
+
+function showNotes() {
+  const notes = [];
+  if (shown?.totalBytes > shown?.shownBytes) {
+    notes.push(
+      `The pane shows the first ${size(shown.shownBytes)} of ${size(shown.totalBytes)}; the download holds the whole.`,
+    );
+  }
+  if (shown?.unreadFrom >= 0) {
+    const { line } = place(Math.min(shown.unreadFrom, input.state.doc.length));
+    notes.push(
+      `The console stops at line ${line}: an empty line at the start of an expression ends it, so the text from there on is not read.`,
+    );
+  }
+  if (shown && settings.transcript && shown.status !== undefined) notes.push(`Exit status ${shown.status}.`);
+  if (!address.fits) notes.push('This input is too long to keep in the address: a link to the page will not hold it.');
+  setText('notes', notes.join(' '));
+}
+
+function showStopped(reason) {
+  shown = null;
+  const message = `The translator stopped: ${reason}. The page goes on: the next edit starts it afresh.`;
+  replaceText(output, message, [marksEffect([{ from: 0, to: message.length, className: 'cm-stderr' }])]);
+  input.dispatch({ effects: marksEffect([]) });
+  input.marked = false;
+  element('failure').hidden = true;
+  element('download').hidden = true;
+  setText('summary', message);
+  announce(message);
+}
+
+function summarise(answer, failure) {
+  const count = `${answer.expressions} ${answer.expressions === 1 ? 'expression' : 'expressions'} translated`;
+  if (!failure) return `${count} in ${answer.milliseconds.toFixed(1)} ms.`;
+  const { line, column } = place(failure.from);
+  const message = answer.errorText.trim().split('\n')[0];
+  return `${count}, then: ${message.length > 200 ? message.slice(0, 200) + '…' : message} (line ${line}, column ${column}).`;
+}
+
+// The live region speaks once the text has rested, and only when what it would say has changed.
+const announcement = { timer: 0, said: '' };
+function announce(text) {
+  clearTimeout(announcement.timer);
+  announcement.timer = setTimeout(() => {
+    if (text === announcement.said) return;
+    announcement.said = text;
+    element('announce').textContent = text;
+  }, ANNOUNCE_DELAY_MS);
+}
+
+function place(position) {
+  const line = input.state.doc.lineAt(position);
+  return { line: line.number, column: position - line.from + 1 };
+}
+
+function size(bytes) {
+  if (bytes < 1024) return `${bytes} bytes`;
+  if (bytes < 1 << 20) return `${(bytes / 1024).toFixed(1)} KB`;
+  return `${(bytes / (1 << 20)).toFixed(1)} MB`;
+}
+
+function showSettings() {
+  for (const radio of document.querySelectorAll('input[name="encoding"]')) radio.checked = radio.value === settings.encoding;
+  element('transcript').checked = settings.transcript;
+  element('output-heading').textContent = settings.transcript ? 'Console transcript' : 'Translation';
+}
+
+function settingsChanged() {
+  settings.encoding = document.querySelector('input[name="encoding"]:checked').value;
+  settings.transcript = element('transcript').checked;
+  showSettings();
+  translation.schedule();
+  address.schedule();
+}
+
+for (const radio of document.querySelectorAll('input[name="encoding"]')) radio.addEventListener('change', settingsChanged);
+element('transcript').addEventListener('change', settingsChanged);
+
+function replaceInput(text) {
+  input.dispatch({
+    changes: { from: 0, to: input.state.doc.length, insert: text },
+    selection: { anchor: text.length },
+    scrollIntoView: true,
+  });
+}
+
+examplesMenu(element('examples'), (text) => {
+  replaceInput(text);
+  input.focus();
+});
+
+element('copy').addEventListener('click', async () => {
+  const text = output.state.doc.toString();
+  try {
+    await navigator.clipboard.writeText(text);
+    const cut = shown?.totalBytes > shown?.shownBytes;
+    announceNow(cut ? 'Copied the part shown; the download holds the whole.' : 'Copied.');
+  } catch {
+    // No clipboard for this page (an insecure origin, or permission refused): select the output, so that
+    // the keyboard's copy takes it.
+    output.dispatch({ selection: { anchor: 0, head: output.state.doc.length } });
+    output.focus();
+    announceNow('The page may not copy here: the output is selected, copy it with the keyboard.');
+  }
+});
+
+function announceNow(text) {
+  element('announce').textContent = text;
+  announcement.said = text;
+}
+
+// A link opened while the page is open, or the fragment edited by hand.
+window.addEventListener('hashchange', async () => {
+  const next = readFragment(location.hash);
+  Object.assign(settings, { encoding: next.encoding, transcript: next.transcript });
+  showSettings();
+  if (next.packed !== null) {
+    try {
+      const text = await unpackText(next.packed);
+      if (text !== input.state.doc.toString()) replaceInput(text);
+      showLinkProblem(null);
+    } catch (error) {
+      showLinkProblem(error, 'the page keeps the input it had');
+    }
+  }
+  translation.schedule();
+});
+
+function showLinkProblem(error, instead) {
+  const notice = element('link-notice');
+  notice.hidden = !error;
+  notice.textContent = error ? `This link's input could not be read (${error.message}): ${instead}.` : '';
+}
+
+showLinkProblem(linkProblem, 'the page shows an example instead');
