@@ -5,7 +5,6 @@
 #include <vector>
 
 #include "support/counting_text.h"
-#include "support/names_around_a_chunk.h"
 
 namespace sl::testing {
 
@@ -68,19 +67,6 @@ inline DialogueCase shortAndLongCase() {
   return {"ShortAndLongExpressions", input, output, "", 0};
 }
 
-// One expression after another, each with a name of a length around the
-// 64 KB chunk in which a long expression's translation is gathered, at
-// every place in it (support/names_around_a_chunk.h).
-inline DialogueCase namesAroundAChunkCase() {
-  std::string input;
-  std::string output = kP;
-  for (const auto& [text, translation] : namesAroundAChunk()) {
-    input += text + "\n\n";
-    output += translation + kP;
-  }
-  return {"NamesAroundTheChunkSize", input + "\n\n", output, "", 0};
-}
-
 // Texts too long to translate in place, failing at their very end: a byte
 // that makes no token, and a list left open by its last name, which only
 // the line feed after the text ends. With 3,000 elements the translation
@@ -133,7 +119,6 @@ inline std::vector<DialogueCase> dialogueCases() {
       longListCase(),
       longTokensCase(),
       shortAndLongCase(),
-      namesAroundAChunkCase(),
       // The text of an expression is read into the same buffer as the one
       // before it; the scan must not take the earlier "->" beyond its end
       // for the rest of an arrow.

@@ -4,6 +4,7 @@
 
 #include "dialogue/dialogue_cases.h"
 #include "dialogue/process.h"
+#include "support/names_around_a_chunk.h"
 #include "support/same_text.h"
 
 namespace sl::testing {
@@ -16,6 +17,22 @@ TEST(EndToEnd, Cases) {
     EXPECT_EQ(result.errors, c.errors) << c.name;
     EXPECT_EQ(result.status, c.status) << c.name;
   }
+}
+
+// A name of every length around the 64 KB chunk in which a long
+// expression's translation is gathered, at every place in it, one
+// expression after another.
+TEST(EndToEnd, NamesAroundTheChunkSize) {
+  std::string input;
+  std::string output = kP;
+  for (const auto& [text, translation] : namesAroundAChunk()) {
+    input += text + "\n\n";
+    output += translation + kP;
+  }
+  const ProcessResult result = runProgram(input + "\n\n");
+  EXPECT_TRUE(sameText(result.output, output));
+  EXPECT_EQ(result.errors, "");
+  EXPECT_EQ(result.status, 0);
 }
 
 TEST(EndToEnd, ArgumentsAreIgnored) {
