@@ -13,9 +13,9 @@ namespace sltranslate {
 namespace {
 
 using sl::testing::GuardedRegion;
+using sl::testing::sameText;
 using sl::testing::WholeTextCase;
 using sl::testing::wholeTextCases;
-using sl::testing::sameText;
 
 // The text of a translation, or "!" + the FatalError's message. The text
 // is read from memory that ends where it ends.
