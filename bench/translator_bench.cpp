@@ -1,24 +1,39 @@
 #include "bench_inputs.h"
+#include "common/growable_bytes.h"
 #include "stage_benchmarks.h"
 #include "translator/check_expression.h"
-#include "translator/translate_expression.h"
+#include "translator/translation.h"
+#include "translator/unclosed_bracket.h"
 
 namespace sl::bench {
 namespace {
 
-// Counts the calls, so that the engine's work is measured without any
-// formatting or storage behind it.
+// Counts what the translation finds, so that its grammar's work is measured
+// without any layout or storage behind it.
 struct CountingSink {
   std::size_t count = 0;
-  void piece(std::string_view) { ++count; }
-  void pieces(FixedPieces) { ++count; }
+  void step() {}
+  void name(const char*, const char*, bool) { ++count; }
+  void numeral(const char*, const char*, bool) { ++count; }
+  void literal(const char*, const char*, bool) { ++count; }
+  void stray(const char*, const char*, bool) { ++count; }
+  void fixed(FixedPieces) { ++count; }
+  void firstElement() {}
+  void opened(Frame, const char*) { ++count; }
+  void closed(Frame) { ++count; }
+  void end() {}
+  [[noreturn]] void lexicalFailure(const char* at, const char* textEnd) {
+    raiseLexicalFailure(at, textEnd);
+  }
+  [[noreturn]] void unclosed(std::string_view text, std::size_t depth) {
+    raiseUnclosedBracket(text, depth);
+  }
 };
 
 void translateToCounter(benchmark::State& state, const std::string& text) {
   for (auto _ : state) {
-    CountingSink sink;
-    translateExpressionInto(tokenize(text), sink);
-    benchmark::DoNotOptimize(sink.count);
+    GrowableBytes outer;
+    benchmark::DoNotOptimize(translateExpression<false>(text, CountingSink{}, outer).sink.count);
   }
   setBytesProcessed(state, text);
 }

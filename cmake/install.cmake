@@ -19,7 +19,7 @@ install(TARGETS sltranslate_library EXPORT sltranslateTargets
   ARCHIVE DESTINATION ${CMAKE_INSTALL_LIBDIR} COMPONENT dev
   LIBRARY DESTINATION ${CMAKE_INSTALL_LIBDIR} COMPONENT dev
   RUNTIME DESTINATION ${CMAKE_INSTALL_BINDIR} COMPONENT dev)
-install(FILES include/sltranslate/translate.h
+install(FILES include/sltranslate/translate.h include/sltranslate/fatal_error.h
         DESTINATION ${CMAKE_INSTALL_INCLUDEDIR}/sltranslate COMPONENT dev)
 install(EXPORT sltranslateTargets NAMESPACE sltranslate:: DESTINATION ${SLT_CMAKE_DIR}
         COMPONENT dev)

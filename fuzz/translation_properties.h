@@ -8,11 +8,11 @@
 #include "lexer/token_list.h"
 #include "output/translate_in_chunks.h"
 #include "output/translate_in_place.h"
-#include "output/translate_text.h"
-#include "reference_translator.h"
 #include "sltranslate/translate.h"
 #include "support/exact_block.h"
+#include "support/reference_translator.h"
 #include "translator/check_expression.h"
+#include "translator/failure_offset.h"
 
 // What must hold for any expression text fed to the translation core. Shared
 // by the fuzz target and by the test that replays the fuzz corpus: each check
@@ -56,18 +56,6 @@ std::string streamedOutcome(const Translate& translate, std::string& violation) 
   }
   if (!startsWith(out, kBefore)) violation = "a streaming translation changed the earlier output";
   return out.substr(kBefore.size());
-}
-
-// The output of the piece road, the translation's definition, which the
-// library's own loop must equal, or "!" + the FatalError's message.
-inline std::string pieceRoadOutcome(std::string_view text) {
-  try {
-    std::string out;
-    translateTextInto<std::string&>(tokenize(text), out);
-    return out;
-  } catch (const FatalError& e) {
-    return "!" + e.message();
-  }
 }
 
 // The translation in place that the dialogue takes for short texts, of the
@@ -160,7 +148,16 @@ inline std::string translationViolation(std::string_view text) {
   const std::string outcome = translationOutcome(text);
   if (std::string v = checkOutcomeForm(text, outcome); !v.empty()) return v;
   if (translationOutcome(text) != outcome) return "two translations of the same text differ";
-  if (pieceRoadOutcome(text) != outcome) return "the library and the piece road disagree";
+  // The definition, where its recursion can go as deep as the text.
+  if (const auto reference = testing::ReferenceTranslator::judge(text)) {
+    if (reference->outcome != outcome) {
+      return "the reference translator disagrees:\n  program:   " + outcome +
+             "\n  reference: " + reference->outcome;
+    }
+    if (failureOffset(text) != reference->failureOffset) {
+      return "the failure was found at another place than the reference finds it";
+    }
+  }
   if (text.size() <= kLongestTextInPlace) {
     if (inPlaceOutcome(text) != outcome) return "the translation in place disagrees";
     if (!startsWith(outcome, "!") && outcome.size() > 12 * text.size() + 2) {
@@ -185,13 +182,7 @@ inline std::string translationViolation(std::string_view text) {
     return "the streaming translation of a padded text disagrees";
   }
   if (!violation.empty()) return violation;
-  if (std::string v = checkSurroundingWhitespace(text, outcome); !v.empty()) return v;
-  const std::optional<std::string> reference = ReferenceTranslator::translate(text);
-  if (reference && *reference != outcome) {
-    return "the reference translator disagrees:\n  program:   " + outcome +
-           "\n  reference: " + *reference;
-  }
-  return "";
+  return checkSurroundingWhitespace(text, outcome);
 }
 
 }  // namespace sl::fuzz

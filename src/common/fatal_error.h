@@ -1,6 +1,6 @@
 #pragma once
 
-#include "sltranslate/translate.h"
+#include "sltranslate/fatal_error.h"
 
 namespace sl {
 

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <algorithm>
 #include <array>
 #include <cstddef>
 #include <string_view>
@@ -51,16 +52,6 @@ constexpr Decoration decorationOf(std::string_view piece) {
   return decorationOfTranslatedPiece(piece);
 }
 
-// Appends the piece with its decoration to `out` (anything with
-// append(std::string_view)).
-template <typename Out>
-void joinPiece(std::string_view piece, Out& out) {
-  const Decoration decoration = decorationOf(piece);
-  if (!decoration.prefix.empty()) out.append(decoration.prefix);
-  out.append(piece);
-  if (!decoration.suffix.empty()) out.append(decoration.suffix);
-}
-
 // The translator's fixed pieces come in groups (translator/fixed_pieces.h).
 // Each group is laid out by the rules above as the program is compiled, so
 // that writing one costs a single append of ready text.
@@ -101,5 +92,82 @@ constexpr std::string_view laidOut(FixedPieces group) {
   const fixed_layout::LaidOutGroup& laid = fixed_layout::kGroups[static_cast<std::size_t>(group)];
   return {laid.bytes.data(), laid.size};
 }
+
+// A name is followed by a blank. Only "then" and "else" have more, and
+// both are this long: a name of any other length is laid out with no look
+// at its text.
+inline constexpr std::size_t kDecoratedNameSize = 4;
+static_assert(std::string_view("then").size() == kDecoratedNameSize &&
+              std::string_view("else").size() == kDecoratedNameSize);
+static_assert(decorationOfTranslatedPiece("x").prefix.empty() &&
+              decorationOfTranslatedPiece("x").suffix == " " &&
+              decorationOfTranslatedPiece("thex").prefix.empty());
+
+// The longest text laid out around a name: "\n   " before "else".
+inline constexpr std::size_t kLongestNamePrefix =
+    std::max(decorationOfTranslatedPiece("then").prefix.size(),
+             decorationOfTranslatedPiece("else").prefix.size());
+inline constexpr std::size_t kNameSuffix = decorationOfTranslatedPiece("x").suffix.size();
+
+// A token of up to this many bytes is copied as this many, which may run
+// past it in the output.
+inline constexpr std::size_t kWideCopy = 16;
+
+namespace room_bounds {
+
+constexpr std::size_t size(FixedPieces group) {
+  return laidOut(group).size();
+}
+inline constexpr std::size_t kSeparator = size(FixedPieces::kSeparator);
+
+// The most one step of the translation writes: one token, copied as
+// kWideCopy bytes, with what goes around it, or a bracket's or a sequence's
+// fixed text. A step makes this much room before it begins, so it writes
+// with no test of its own.
+inline constexpr std::size_t kLongestStep = std::max({
+    kSeparator + size(FixedPieces::kNumeralOpen) + kWideCopy + size(FixedPieces::kNumeralClose),
+    kSeparator + size(FixedPieces::kLiteralOpen) + kWideCopy + size(FixedPieces::kClose),
+    // A name, and the "(" of the arguments after it.
+    kSeparator + kLongestNamePrefix + kWideCopy + kNameSuffix + size(FixedPieces::kOpen),
+    kSeparator + kWideCopy,  // a stray token
+    kSeparator + size(FixedPieces::kListOpen),
+    kSeparator + size(FixedPieces::kIf),
+    size(FixedPieces::kThen),
+    size(FixedPieces::kElseIf),
+    size(FixedPieces::kListClose),
+    size(FixedPieces::kClose),
+    kClosingPiece.size(),
+});
+
+// The most output a byte of text gives: a token's output over its fewest
+// bytes, as a later element of a list wherever that adds a ",".
+inline constexpr std::size_t kMostOutputPerTextByte = std::max({
+    size(FixedPieces::kElseIf),  // ";" between clauses
+    kSeparator + size(FixedPieces::kNumeralOpen) + 1 + size(FixedPieces::kNumeralClose),
+    kSeparator + size(FixedPieces::kLiteralOpen) + 1 + size(FixedPieces::kClose),
+    kSeparator + kLongestNamePrefix + 1 + kNameSuffix, kSeparator + size(FixedPieces::kListOpen),
+    kSeparator + size(FixedPieces::kIf),
+    kSeparator + 1,            // a stray "-", ")", "]" or ";"
+    size(FixedPieces::kThen),  // "-->" takes three bytes for fewer
+    size(FixedPieces::kListClose),
+    size(FixedPieces::kOpen),  // the "[" after a name
+});
+
+}  // namespace room_bounds
+
+// The room made before each step of a translation that writes in place:
+// enough for any step (checked below), with a margin that also serves the
+// room a long token makes after itself. The staged output's buffer holds at
+// least this much.
+inline constexpr std::size_t kStepRoom = 64;
+static_assert(kStepRoom >= room_bounds::kLongestStep);
+
+// A text of `size` bytes translates to at most this much, the empty line
+// that ends it included; one byte of text gives 12 at most (a ";" between
+// clauses, "\n   else if ").
+constexpr std::size_t mostOutputOf(std::size_t size) {
+  return room_bounds::kMostOutputPerTextByte * size + kClosingPiece.size();
+}
+static_assert(room_bounds::kMostOutputPerTextByte == 12);
 
 }  // namespace sl

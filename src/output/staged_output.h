@@ -41,7 +41,7 @@ class StagedOutput {
   // Hands what is held to `write`.
   void finish() { at_ = flush(begin_, at_, *write_); }
 
-  // For a writer that fills the buffer in place (output/direct_translation.h):
+  // For a writer that fills the buffer in place (output/layout_sink.h):
   // where the next byte goes, where the room ends, and taking back the
   // cursor it moved. makeRoom hands what is held to `write` when fewer than
   // `size` bytes are free; `size` is at most the buffer's size.

@@ -2,59 +2,74 @@
 
 #include <array>
 #include <cassert>
+#include <cstring>
 #include <functional>
 #include <string>
 
-#include "output/direct_translation.h"
+#include "output/layout_sink.h"
+#include "output/output_rooms.h"
 #include "output/staged_output.h"
+#include "output/staged_translation.h"
 #include "output/translate_in_chunks.h"
 #include "output/translate_in_place.h"
 #include "sltranslate/translate.h"
+#include "translator/bracket_frame.h"
 #include "translator/check_expression.h"
+#include "translator/translation.h"
 
 namespace sl {
 namespace {
 
 // Hands the chunks of a translation on to `write`, but only once the text is
-// known to translate: before the first chunk goes out while the translation
-// is still under way, the text is checked whole. A translation that ends
-// before its first chunk is due needs no check: it got through.
+// known to translate: a translation that ends has got through, and before
+// that the text is checked whole as the first chunk goes out. Until then the
+// first chunks are held back instead, while they are few and need no copy
+// of their own beyond a few bytes: the fixed text before a long token, and
+// the token, which is handed on whole from the text itself. A long
+// expression of one token thus ends before anything goes out, and its text
+// is not read a second time for the check.
 class CheckedWrite {
  public:
-  CheckedWrite(TokenList tokens, StagedOutput::Write write) : tokens_(tokens), write_(write) {}
+  CheckedWrite(std::string_view text, StagedOutput::Write write) : text_(text), write_(write) {}
   void operator()(std::string_view chunk) {
-    if (!checked_) {
-      checkExpression(tokens_);
-      checked_ = true;
+    if (!checked_ && !hold(chunk)) {
+      checkExpression(tokenize(text_));
+      translationEnded();
     }
-    write_(chunk);
+    if (checked_) write_(chunk);
   }
-  void translationEnded() { checked_ = true; }
+  // Hands on what was held back.
+  void translationEnded() {
+    if (checked_) return;
+    checked_ = true;
+    if (heldBytes_ != 0) write_({fixed_.data(), heldBytes_});
+    if (!heldToken_.empty()) write_(heldToken_);
+  }
 
  private:
-  TokenList tokens_;
+  bool hold(std::string_view chunk) {
+    if (!heldToken_.empty()) return false;
+    if (isInText(chunk)) {
+      heldToken_ = chunk;
+      return true;
+    }
+    if (heldBytes_ != 0 || chunk.size() > fixed_.size()) return false;
+    std::memcpy(fixed_.data(), chunk.data(), chunk.size());
+    heldBytes_ = chunk.size();
+    return true;
+  }
+  bool isInText(std::string_view chunk) const {
+    const std::less<const char*> before;
+    return !before(chunk.data(), text_.data()) &&
+           !before(text_.data() + text_.size(), chunk.data() + chunk.size());
+  }
+
+  std::string_view text_;
   StagedOutput::Write write_;
   bool checked_ = false;
-};
-
-// The frames of the brackets open around the innermost one, for a text
-// translated in place: each bracket takes at least a byte of the text, so
-// no more can be open than it has bytes, and no check is needed.
-class OuterFrames {
- public:
-  void push_back(char frame) {
-    assert(size_ < frames_.size());
-    frames_[size_++] = frame;
-  }
-  char back() const { return frames_[size_ - 1]; }
-  void pop_back() { --size_; }
-
- private:
-  // In front of the frames, so that a sanitizer build sees a write past
-  // them rather than a changed size.
-  std::size_t size_ = 0;
-  // Left uninitialised: only frames pushed are ever read.
-  std::array<char, kLongestTextInPlace> frames_;
+  std::size_t heldBytes_ = 0;
+  std::array<char, 16> fixed_;
+  std::string_view heldToken_;
 };
 
 }  // namespace
@@ -62,15 +77,15 @@ class OuterFrames {
 char* translateInPlace(std::string_view text, std::span<char> room) {
   // The line feed after the text is checked once here, rather than the
   // text's end before every token.
-  if (text.size() > kLongestTextInPlace || room.size() < direct_translation::kStepRoom ||
+  if (text.size() > kLongestTextInPlace || room.size() < kStepRoom ||
       text.data()[text.size()] != '\n') {
     return nullptr;
   }
-  direct_translation::FixedRoom fixed(room);
-  OuterFrames outer;
+  FixedRoom fixed(room);
+  BoundedFrames<kLongestTextInPlace> outer;
   try {
-    translateInto<true>(tokenize(text), fixed, outer);
-  } catch (const direct_translation::RoomRunOut&) {
+    translateExpression<true>(text, LayoutSink<FixedRoom>(fixed), outer);
+  } catch (const RoomRunOut&) {
     return nullptr;
   }
   return fixed.cursor();
@@ -81,16 +96,13 @@ namespace {
 // Both streaming translations: the loop for a padded text, or for any.
 template <bool kPadded>
 void translateCheckedInChunks(std::string_view text, FunctionRef<void(std::string_view)> write) {
-  // One scan of the first token, which may be all of a long text, serves
-  // both the translation and the check.
-  const TokenList tokens = tokenize(text);
-  CheckedWrite checked(tokens, write);
+  CheckedWrite checked(text, write);
   // Left uninitialised: one is made for every translation, and only the
   // bytes written are ever read.
   std::array<char, 64 * 1024> buffer;
   const StagedOutput::Write checkedWrite = checked;
   StagedOutput staged(buffer, checkedWrite);
-  translateDirect<kPadded>(tokens, staged);
+  translateIntoStaged<kPadded>(text, staged);
   checked.translationEnded();
   staged.finish();
 }
@@ -111,10 +123,6 @@ void translatePaddedInChunks(std::string_view text, FunctionRef<void(std::string
 
 namespace sltranslate {
 
-// Defined here, once, so that the error's type information lives in the
-// library and a catch in any other module matches it.
-FatalError::~FatalError() = default;
-
 std::string translate(std::string_view text) {
   // A string dropped on failure holds the whole output anyway: one pass,
   // no check.
@@ -123,7 +131,7 @@ std::string translate(std::string_view text) {
   const sl::StagedOutput::Write append = appendChunk;
   std::array<char, 64 * 1024> buffer;
   sl::StagedOutput staged(buffer, append);
-  sl::translateDirect(sl::tokenize(text), staged);
+  sl::translateIntoStaged(text, staged);
   staged.finish();
   return out;
 }

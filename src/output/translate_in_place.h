@@ -4,6 +4,8 @@
 #include <span>
 #include <string_view>
 
+#include "output/layout.h"
+
 namespace sl {
 
 // The translation of a short text, written straight into the caller's
@@ -22,11 +24,10 @@ char* translateInPlace(std::string_view text, std::span<char> room);
 inline constexpr std::size_t kReadableAfterText = 16;
 inline constexpr std::size_t kLongestTextInPlace = 4096;
 
-// A text of `size` bytes translates to at most 12 bytes for each of its
-// bytes and the closing line feeds (a ";" between clauses is the most:
-// "\n   else if "); this is room enough for it in place.
+// Room enough for the translation of a text of `size` bytes in place: the
+// most it can give (output/layout.h), and a step's room to spare.
 constexpr std::size_t roomToTranslateInPlace(std::size_t size) {
-  return 12 * size + 2 + 64;
+  return mostOutputOf(size) + kStepRoom;
 }
 
 }  // namespace sl

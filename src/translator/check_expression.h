@@ -7,7 +7,7 @@
 #include "lexer/plain_block.h"
 #include "lexer/read_ahead.h"
 #include "lexer/token_list.h"
-#include "translator/translate_expression.h"
+#include "translator/unclosed_bracket.h"
 
 namespace sl {
 
@@ -80,7 +80,7 @@ inline void checkExpression(TokenList tokens) {
       }
     }
     const TokenList token = tokenize(rest);
-    if (token.isEmpty()) throw unclosedBracketError(nullptr, tokens, closers.size());
+    if (token.isEmpty()) raiseUnclosedBracket(tokens.rest(), closers.size());
     const std::string_view text = token.first();
     if (token.kind() == TokenKind::kSpecial && follow(text.front())) return;
     const char* const after = text.data() + text.size();

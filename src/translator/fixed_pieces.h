@@ -5,6 +5,8 @@
 #include <cstdint>
 #include <string_view>
 
+#include "translator/bracket_frame.h"
+
 namespace sl {
 
 // A piece is a non-empty stretch of translated output: either a token copied
@@ -53,6 +55,21 @@ inline constexpr std::array<FixedPieceTexts, kFixedPiecesCount> kFixedPieceTexts
 
 constexpr const FixedPieceTexts& textsOf(FixedPieces group) {
   return kFixedPieceTexts[static_cast<std::size_t>(group)];
+}
+
+// What a bracket writes as it opens: "(" after a called name, "(", "LST",
+// "[" for a list, "if" for a conditional.
+constexpr FixedPieces openingOf(Frame kind) {
+  if (kind == frame::kArguments) return FixedPieces::kOpen;
+  return kind == frame::kClauses ? FixedPieces::kIf : FixedPieces::kListOpen;
+}
+// What it writes as it closes: "]", ")" for a list, ")" for a call, and
+// nothing for a conditional, whose clauses end with their last expression.
+constexpr bool closesWithPieces(Frame kind) {
+  return kind != frame::kClauses;
+}
+constexpr FixedPieces closingOf(Frame kind) {
+  return kind == frame::kArguments ? FixedPieces::kClose : FixedPieces::kListClose;
 }
 
 // Appended after every translation: the empty line that ends it. It is

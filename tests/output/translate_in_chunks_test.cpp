@@ -8,13 +8,13 @@
 #include "output/translate_in_place.h"
 #include "support/exact_block.h"
 #include "support/guarded_region.h"
-#include "support/piece_road.h"
+#include "support/oracle.h"
 #include "support/same_text.h"
 
 namespace sl {
 namespace {
 
-using testing::byPieces;
+using testing::byReference;
 using testing::GuardedRegion;
 using testing::kReaderPadding;
 using testing::outcome;
@@ -43,7 +43,7 @@ TEST(TranslatePaddedInChunks, EndsTheTextAtTheLineFeedAfterIt) {
     for (int i = 0; i < count; ++i) list += "x1 ";
     for (const std::string& text : {std::string("abc"), std::string("f[x; 2]"), list + "1",
                                     list + ")", list + "\"q", list + "!)"}) {
-      EXPECT_EQ(paddedInChunks(text, kReaderPadding), byPieces(text)) << text.substr(0, 20);
+      EXPECT_EQ(paddedInChunks(text, kReaderPadding), byReference(text)) << text.substr(0, 20);
     }
   }
 }
@@ -52,7 +52,7 @@ TEST(TranslatePaddedInChunks, EndsTheTextAtTheLineFeedAfterIt) {
 // follow it, which would make its last token longer, are not looked at.
 TEST(TranslatePaddedInChunks, TakesThePlainWayWithoutALineFeedAfterTheText) {
   for (const std::string text : {"abc", "(1 23", "f[x; y]", "[a -"}) {
-    EXPECT_EQ(paddedInChunks(text, "def45->]\n       "), byPieces(text)) << text;
+    EXPECT_EQ(paddedInChunks(text, "def45->]\n       "), byReference(text)) << text;
   }
 }
 

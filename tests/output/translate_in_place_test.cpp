@@ -9,12 +9,12 @@
 
 #include "support/exact_block.h"
 #include "support/guarded_region.h"
-#include "support/piece_road.h"
+#include "support/oracle.h"
 
 namespace sl {
 namespace {
 
-using testing::byPieces;
+using testing::byReference;
 using testing::everyText;
 using testing::GuardedRegion;
 using testing::kReaderPadding;
@@ -55,7 +55,7 @@ TEST_F(TranslateInPlace, AgreesWithThePieceRoadOnEveryShortText) {
   const std::vector<std::string> alphabet = {"(", ")", "[", "]", ";",  "-",    "-->",
                                              "x", "1", " ", "!", "\"", "then", "\n"};
   for (const std::string& text : everyText(alphabet, 5)) {
-    ASSERT_EQ(inPlace(text), byPieces(text)) << text;
+    ASSERT_EQ(inPlace(text), byReference(text)) << text;
   }
 }
 
@@ -71,7 +71,7 @@ TEST_F(TranslateInPlace, AgreesWithThePieceRoadOnTokensOfEveryLength) {
       for (const std::string& text :
            {token, token + "   ", "(" + token + ")", "f[" + token + "]", "(" + token + " " + token,
             token + " \n [x]", "[" + token, "f[" + token + " [x]]"}) {
-        ASSERT_EQ(inPlace(text), byPieces(text)) << text;
+        ASSERT_EQ(inPlace(text), byReference(text)) << text;
       }
     }
   }
@@ -81,7 +81,7 @@ TEST_F(TranslateInPlace, AgreesWithThePieceRoadOnTokensOfEveryLength) {
 // unclosed; the message comes from the tokens scanned again.
 TEST_F(TranslateInPlace, RaisesWhatTheStreamingTranslationRaises) {
   for (const std::string text : {"f[x; 2", "(a (b [c --> d", "[a --> b; ", "(a !b)", "f[x \"y"}) {
-    ASSERT_EQ(inPlace(text), byPieces(text)) << text;
+    ASSERT_EQ(inPlace(text), byReference(text)) << text;
     ASSERT_EQ(inPlace(text).front(), '!') << text;
   }
 }
@@ -91,7 +91,7 @@ TEST_F(TranslateInPlace, RaisesWhatTheStreamingTranslationRaises) {
 // room with 64 bytes to spare, a text not followed by a line feed.
 TEST_F(TranslateInPlace, DeclinesWhatItCannotHold) {
   const std::string longest = "(" + std::string(kLongestTextInPlace - 2, 'x') + ")";
-  EXPECT_EQ(inPlace(longest), byPieces(longest));
+  EXPECT_EQ(inPlace(longest), byReference(longest));
   EXPECT_EQ(inPlace(longest + " "), "declined");
 
   // A room 64 bytes larger than the translation always holds it.
@@ -116,8 +116,8 @@ TEST_F(TranslateInPlace, FitsTheRoomMadeForItsText) {
   std::string numerals = "(";
   while (numerals.size() + 3 <= kLongestTextInPlace) numerals += "1 ";
   numerals += ")";
-  EXPECT_EQ(inPlace(numerals), byPieces(numerals));
-  EXPECT_LE(byPieces("[" + std::string(n, ';') + "]").size(), 12 * (n + 2) + 2);
+  EXPECT_EQ(inPlace(numerals), byReference(numerals));
+  EXPECT_LE(byReference("[" + std::string(n, ';') + "]").size(), 12 * (n + 2) + 2);
 }
 
 }  // namespace

@@ -11,18 +11,18 @@ namespace {
 // (translator/translation_cases.h).
 TEST(BracketedSequences, Clauses) {
   for (const TranslationCase& c : clausesCases())
-    EXPECT_EQ(outcomeOf(translateClauses, c.text), c.expected) << c.text;
+    EXPECT_EQ(outcomeOf(piecesOfClauses, c.text), c.expected) << c.text;
 }
 
 TEST(BracketedSequences, ListElements) {
   for (const TranslationCase& c : listElementsCases()) {
-    EXPECT_EQ(outcomeOf(translateListElements, c.text), c.expected) << c.text;
+    EXPECT_EQ(outcomeOf(piecesOfListElements, c.text), c.expected) << c.text;
   }
 }
 
 TEST(BracketedSequences, Arguments) {
   for (const TranslationCase& c : argumentsCases())
-    EXPECT_EQ(outcomeOf(translateArguments, c.text), c.expected) << c.text;
+    EXPECT_EQ(outcomeOf(piecesOfArguments, c.text), c.expected) << c.text;
 }
 
 }  // namespace

@@ -6,6 +6,7 @@
 #include <string_view>
 #include <vector>
 
+#include "common/fatal_error.h"
 #include "sltranslate/translate.h"
 #include "support/guarded_region.h"
 

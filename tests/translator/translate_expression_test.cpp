@@ -2,45 +2,46 @@
 
 #include <gtest/gtest.h>
 
+#include "translator/translation.h"
 #include "translator/translation_cases.h"
 
 namespace sl::testing {
 namespace {
 
-// The sink contract holds as the engine is compiled: piece() and pieces()
-// are required, opened() is wanted only by the sinks that watch brackets.
-struct NullSink {
-  void piece(std::string_view) {}
-  void pieces(FixedPieces) {}
+// What the translation hands its findings to is checked as it is compiled:
+// a sink that misses one, or takes it in another form, is refused.
+struct TokensOnly {
+  void step();
+  void name(const char*, const char*, bool);
+  void numeral(const char*, const char*, bool);
+  void literal(const char*, const char*, bool);
+  void stray(const char*, const char*, bool);
 };
-struct PiecesOnly {
-  void piece(std::string_view);
-};
-static_assert(PieceSink<NullSink> && !WatchesBrackets<NullSink>);
-static_assert(!PieceSink<PiecesOnly> && !PieceSink<int>);
+static_assert(!TranslationSink<TokensOnly> && !TranslationSink<int>);
 
 TEST(TranslateExpression, Forms) {
   for (const TranslationCase& c : expressionFormCases())
-    EXPECT_EQ(outcomeOf(translateExpression, c.text), c.expected) << c.text;
+    EXPECT_EQ(outcomeOf(piecesOfExpression, c.text), c.expected) << c.text;
 }
 
 // The position after the first token is asked about before that token is
 // classified; nothing past a bracketed form's closing token is asked about.
 TEST(TranslateExpression, LookAheadDecidesWhetherALexicalFailureIsMet) {
   for (const TranslationCase& c : lookAheadCases())
-    EXPECT_EQ(outcomeOf(translateExpression, c.text), c.expected) << c.text;
+    EXPECT_EQ(outcomeOf(piecesOfExpression, c.text), c.expected) << c.text;
 }
 
 TEST(TranslateExpression, InnermostOpenBracketReports) {
   for (const TranslationCase& c : innermostOpenBracketCases())
-    EXPECT_EQ(outcomeOf(translateExpression, c.text), c.expected) << c.text;
+    EXPECT_EQ(outcomeOf(piecesOfExpression, c.text), c.expected) << c.text;
 }
 
-// A recursive descent could not survive this depth; the explicit stack can.
+// A recursive descent could not survive this depth; frames kept in memory
+// can.
 TEST(TranslateExpression, NestingDepthIsNotLimited) {
   constexpr std::size_t kDepth = 1'000'000;
   const std::string text = std::string(kDepth, '(') + "x" + std::string(kDepth, ')');
-  const TranslationResult result = translateExpression(tokenize(text));
+  const TranslationResult result = piecesOfExpression(text);
   ASSERT_EQ(result.pieces.size(), kDepth * 5 + 1);
   for (std::size_t level = 0; level < kDepth; ++level) {
     ASSERT_EQ(result.pieces[3 * level], "(");
@@ -55,7 +56,7 @@ TEST(TranslateExpression, NestingDepthIsNotLimited) {
   EXPECT_TRUE(result.rest.isEmpty());
 
   const std::string unclosed = std::string(kDepth, '[') + "a --> b";
-  EXPECT_EQ(outcomeOf(translateExpression, unclosed).pieces,
+  EXPECT_EQ(outcomeOf(piecesOfExpression, unclosed).pieces,
             std::vector<std::string>{"!Invalid Expression: athenb"});
 }
 

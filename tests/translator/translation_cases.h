@@ -20,13 +20,12 @@ struct Outcome {
 
 template <typename Translate>
 Outcome outcomeOf(Translate translate, const std::string& text) {
-  TranslationResult result{{}, tokenize(text)};
   try {
-    result = translate(tokenize(text));
+    const TranslationResult result = translate(text);
+    return {{result.pieces.begin(), result.pieces.end()}, tokenTexts(result.rest)};
   } catch (const FatalError& e) {
     return {{"!" + e.message()}, {}};
   }
-  return {{result.pieces.begin(), result.pieces.end()}, tokenTexts(result.rest)};
 }
 
 inline std::ostream& operator<<(std::ostream& os, const Outcome& o) {
@@ -47,7 +46,7 @@ struct TranslationCase {
 
 inline const std::string kInvalid = "!Invalid Small Lisp Expression ";
 
-// translateExpression on each form, and on what follows it.
+// piecesOfExpression on each form, and on what follows it.
 inline std::vector<TranslationCase> expressionFormCases() {
   return {
       {"", {{}, {}}},
@@ -110,7 +109,7 @@ inline std::vector<TranslationCase> innermostOpenBracketCases() {
   };
 }
 
-// translateClauses: the text after the opening "[".
+// piecesOfClauses: the text after the opening "[".
 inline std::vector<TranslationCase> clausesCases() {
   return {
       {"a --> b; c --> d]", {{"a", "then", "b", "else", "if", "c", "then", "d"}, {}}},
@@ -132,7 +131,7 @@ inline std::vector<TranslationCase> clausesCases() {
   };
 }
 
-// translateListElements: the text after the opening "(".
+// piecesOfListElements: the text after the opening "(".
 inline std::vector<TranslationCase> listElementsCases() {
   return {
       {"1 x)", {{",", "(", "NUM", "\"", "1", "\"", ")", ",", "x"}, {}}},
@@ -148,7 +147,7 @@ inline std::vector<TranslationCase> listElementsCases() {
   };
 }
 
-// translateArguments: the text after the opening "name[".
+// piecesOfArguments: the text after the opening "name[".
 inline std::vector<TranslationCase> argumentsCases() {
   return {
       {"x; 2]", {{"x", ",", "(", "NUM", "\"", "2", "\"", ")"}, {}}},

@@ -1,4 +1,4 @@
-#include "output/direct_translation.h"
+#include "output/staged_translation.h"
 
 #include <gtest/gtest.h>
 
@@ -8,17 +8,18 @@
 #include <string_view>
 #include <vector>
 
+#include "output/short_copy.h"
 #include "output/staged_output.h"
 #include "support/exact_block.h"
 #include "support/guarded_region.h"
 #include "support/names_around_a_chunk.h"
-#include "support/piece_road.h"
+#include "support/oracle.h"
 #include "support/same_text.h"
 
 namespace sl {
 namespace {
 
-using testing::byPieces;
+using testing::byReference;
 using testing::everyText;
 using testing::GuardedRegion;
 using testing::kReaderPadding;
@@ -27,14 +28,14 @@ using testing::sameText;
 
 enum class Text { kPlain, kPadded };
 
-// The direct loop reads its text, and the readable bytes after a padded
+// The translation reads its text, and the readable bytes after a padded
 // one, from memory that ends there, and stages its output in a buffer that
 // ends where its size says: a read or a write past either faults.
-class DirectTranslation : public ::testing::Test {
+class StagedTranslation : public ::testing::Test {
  protected:
   // The loop, through a staged buffer of `bufferSize` bytes, on the text
   // alone or followed by what the console's reader leaves after it.
-  std::string direct(std::string_view text, std::size_t bufferSize, Text kind) {
+  std::string translated(std::string_view text, std::size_t bufferSize, Text kind) {
     const std::string_view placed = texts_.place(text, kind == Text::kPadded ? kReaderPadding : "");
     const std::span<char> buffer = buffers_.last(bufferSize);
     return outcome([placed, buffer, kind] {
@@ -43,20 +44,20 @@ class DirectTranslation : public ::testing::Test {
       const StagedOutput::Write append = appendChunk;
       StagedOutput staged(buffer, append);
       if (kind == Text::kPadded) {
-        translateDirect<true>(tokenize(placed), staged);
+        translateIntoStaged<true>(placed, staged);
       } else {
-        translateDirect(tokenize(placed), staged);
+        translateIntoStaged(placed, staged);
       }
       staged.finish();
       return out;
     });
   }
 
-  // The loop on the text as it is and padded, against the piece road.
+  // The loop on the text as it is and padded, against the reference translator.
   ::testing::AssertionResult agrees(const std::string& text, std::size_t bufferSize) {
-    const std::string expected = byPieces(text);
+    const std::string expected = byReference(text);
     for (const Text kind : {Text::kPlain, Text::kPadded}) {
-      const std::string got = direct(text, bufferSize, kind);
+      const std::string got = translated(text, bufferSize, kind);
       if (got != expected) {
         return ::testing::AssertionFailure()
                << (kind == Text::kPadded ? "padded " : "plain ") << "text \"" << text
@@ -75,7 +76,7 @@ class DirectTranslation : public ::testing::Test {
 // every step of the three bracketed sequences, the failures, a name laid
 // out as the conditional's own, and a line feed inside the text, which a
 // padded one must not take for its end.
-TEST_F(DirectTranslation, AgreesWithThePieceRoadOnEveryShortText) {
+TEST_F(StagedTranslation, AgreesWithTheReferenceOnEveryShortText) {
   const std::vector<std::string> alphabet = {"(", ")", "[", "]", ";",  "-",    "-->",
                                              "x", "1", " ", "!", "\"", "then", "\n"};
   for (const std::string& text : everyText(alphabet, 5)) {
@@ -86,7 +87,7 @@ TEST_F(DirectTranslation, AgreesWithThePieceRoadOnEveryShortText) {
 // Tokens around the 16 bytes copied in one go, at the text's end and away
 // from it; tokens staged whole wherever the buffer stands; and tokens longer
 // than the buffer, which go straight through.
-TEST_F(DirectTranslation, AgreesWithThePieceRoadOnTokensOfEveryLength) {
+TEST_F(StagedTranslation, AgreesWithTheReferenceOnTokensOfEveryLength) {
   for (std::size_t length = 1; length <= 40; ++length) {
     const std::string name = "n" + std::string(length - 1, '7');
     const std::string numeral(length, '7');
@@ -120,10 +121,10 @@ TEST_F(DirectTranslation, AgreesWithThePieceRoadOnTokensOfEveryLength) {
 // A name of every length around the staged buffer's 64 KB, at every place
 // in it: staged with a step's room after it, staged whole, or handed on
 // whole.
-TEST_F(DirectTranslation, NamesAroundTheChunkSize) {
+TEST_F(StagedTranslation, NamesAroundTheChunkSize) {
   for (const auto& [text, output] : testing::namesAroundAChunk()) {
     for (const Text kind : {Text::kPlain, Text::kPadded}) {
-      ASSERT_TRUE(sameText(direct(text, 64 * 1024, kind), output))
+      ASSERT_TRUE(sameText(translated(text, 64 * 1024, kind), output))
           << (kind == Text::kPadded ? "padded, " : "plain, ") << text.size() << " bytes";
     }
   }
@@ -132,13 +133,13 @@ TEST_F(DirectTranslation, NamesAroundTheChunkSize) {
 // The short copy takes 1 to 16 bytes, and touches no byte on either side of
 // them. No token of the loop asks it for 16, which it copies 16 bytes at
 // once wherever that may be read.
-TEST_F(DirectTranslation, ShortCopyTakesOneToSixteenBytes) {
+TEST_F(StagedTranslation, ShortCopyTakesOneToSixteenBytes) {
   const std::string_view source = "0123456789abcdef";
   for (std::size_t size = 1; size <= 16; ++size) {
     const std::string_view from = texts_.place(source.substr(0, size));
     const std::span<char> to = buffers_.last(32);
     std::fill(to.begin(), to.end(), '.');
-    direct_translation::copyShort(to.data() + 32 - size, from.data(), size);
+    copyShort(to.data() + 32 - size, from.data(), size);
     EXPECT_EQ(std::string_view(to.data(), 32), std::string(32 - size, '.') + std::string(from))
         << size;
   }

@@ -6,32 +6,47 @@
 #include <string_view>
 #include <vector>
 
-namespace sl::fuzz {
+namespace sl::testing {
 
-// A second, deliberately naive translator: recursive descent over tokens
-// scanned on demand, written from the language's rules and sharing no code
-// with the program. The fuzzer compares the two on every input. It gives up
-// (no verdict) on nesting deeper than kMaxDepth, where the recursion could
-// run out of stack.
+// The translation's definition: a deliberately plain translator, recursive
+// descent over tokens scanned on demand, written from the language's rules
+// and sharing no code with the program. Every way the program translates is
+// held to it, by the tests and the fuzzers: its output, its message, and
+// where a failure was found. It gives up (no verdict) on nesting deeper than
+// kMaxDepth, where the recursion could run out of stack.
 class ReferenceTranslator {
  public:
-  static constexpr std::size_t kMaxDepth = 1500;
+  static constexpr std::size_t kMaxDepth = 5000;
 
-  // The output text, or "!" + the failure's message; nothing when the
-  // nesting is too deep for the recursion.
-  static std::optional<std::string> translate(std::string_view text) {
+  struct Verdict {
+    // The output text, or "!" + the failure's message.
+    std::string outcome;
+    // Where the failure was found: the byte no token can start at, or the
+    // bracket that opened the innermost one left open; the text's length
+    // when it translates.
+    std::size_t failureOffset;
+  };
+
+  // Nothing when the nesting is too deep for the recursion.
+  static std::optional<Verdict> judge(std::string_view text) {
     ReferenceTranslator reference(text);
     try {
       const Token first = reference.scan(0);
       if (first.kind != Kind::kEnd) reference.expression(first);
     } catch (const Failure& failure) {
-      return "!" + failure.message;
+      return Verdict{"!" + failure.message, failure.offset};
     } catch (const TooDeep&) {
       return std::nullopt;
     }
     std::string out;
     for (std::string_view piece : reference.pieces_) decorate(piece, out);
-    return out + "\n\n";
+    return Verdict{out + "\n\n", text.size()};
+  }
+
+  static std::optional<std::string> translate(std::string_view text) {
+    std::optional<Verdict> verdict = judge(text);
+    if (!verdict) return std::nullopt;
+    return std::move(verdict->outcome);
   }
 
  private:
@@ -44,6 +59,7 @@ class ReferenceTranslator {
   };
   struct Failure {
     std::string message;
+    std::size_t offset;
   };
   struct TooDeep {};
 
@@ -87,7 +103,7 @@ class ReferenceTranslator {
       return {Kind::kQuoted, p, e};
     }
     if (isSpecial(c)) return {Kind::kSpecial, p, e};
-    throw Failure{"Invalid Small Lisp Expression " + std::string(text_.substr(p))};
+    throw Failure{"Invalid Small Lisp Expression " + std::string(text_.substr(p)), p};
   }
 
   std::string_view textOf(Token t) const { return text_.substr(t.begin, t.end - t.begin); }
@@ -101,7 +117,7 @@ class ReferenceTranslator {
     if (t.kind == Kind::kIdentifier && is(following, '[')) {
       emit(textOf(t));
       emit("(");
-      return sequence(Bracket::kArguments, following.end, false, false);
+      return sequence(Bracket::kArguments, following.begin, false, false);
     }
     switch (t.kind) {
       case Kind::kNumber:
@@ -125,30 +141,30 @@ class ReferenceTranslator {
       emit("(");
       emit("LST");
       emit("[");
-      return sequence(Bracket::kList, t.end, false, false);
+      return sequence(Bracket::kList, t.begin, false, false);
     }
     if (is(t, '[')) {
       emit("if");
-      return sequence(Bracket::kClauses, t.end, false, false);
+      return sequence(Bracket::kClauses, t.begin, false, false);
     }
     emit(textOf(t));
     return t.end;
   }
 
-  // The inside of a bracket, from `inside` (just after its opening token) to
-  // just after its closing token. `bare` drops the wrapping of a whole list
+  // The inside of the bracket opened at `opener` (a one-byte token), to just
+  // after its closing token. `bare` drops the wrapping of a whole list
   // or call and puts a separator in front of every list element. Running out
   // of tokens here makes this the innermost open bracket: its bare pieces are
   // gathered by reading it again, with `stopAtEnd`, for the message.
-  std::size_t sequence(Bracket bracket, std::size_t inside, bool bare, bool stopAtEnd) {
+  std::size_t sequence(Bracket bracket, std::size_t opener, bool bare, bool stopAtEnd) {
     if (++depth_ > kMaxDepth) throw TooDeep{};
     bool hasElement = false;
-    std::size_t pos = inside;
+    std::size_t pos = opener + 1;
     for (;;) {
       const Token t = scan(pos);
       if (t.kind == Kind::kEnd) {
         if (stopAtEnd) return pos;
-        throw unclosed(bracket, inside);
+        throw unclosed(bracket, opener);
       }
       pos = t.end;
       switch (bracket) {
@@ -197,12 +213,12 @@ class ReferenceTranslator {
     return pos;
   }
 
-  Failure unclosed(Bracket bracket, std::size_t inside) {
+  Failure unclosed(Bracket bracket, std::size_t opener) {
     ReferenceTranslator again(text_);
-    again.sequence(bracket, inside, true, true);
+    again.sequence(bracket, opener, true, true);
     std::string message = "Invalid Expression: ";
     for (std::string_view piece : again.pieces_) message.append(piece);
-    return Failure{std::move(message)};
+    return Failure{std::move(message), opener};
   }
 
   // Identifiers (among them "if") and the three tags take a blank after
@@ -226,4 +242,4 @@ class ReferenceTranslator {
   std::size_t depth_ = 0;
 };
 
-}  // namespace sl::fuzz
+}  // namespace sl::testing

@@ -1,12 +1,12 @@
 #pragma once
 
+#include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
 
 #include "common/fatal_error.h"
-#include "lexer/token_list.h"
-#include "output/translate_text.h"
+#include "support/reference_translator.h"
 
 namespace sl::testing {
 
@@ -20,14 +20,11 @@ std::string outcome(Road road) {
   }
 }
 
-// The piece road: the translation's definition, which the faster roads are
-// held to.
-inline std::string byPieces(std::string_view text) {
-  return outcome([text] {
-    std::string out;
-    translateTextInto<std::string&>(tokenize(text), out);
-    return out;
-  });
+// What the plain translator gives (support/reference_translator.h), in the
+// same form: the definition every road of the program is held to.
+inline std::string byReference(std::string_view text) {
+  std::optional<std::string> verdict = ReferenceTranslator::translate(text);
+  return verdict ? *verdict : "(nested too deep for the reference)";
 }
 
 // Every text of up to `length` symbols from `alphabet`.

@@ -1,0 +1,55 @@
+#pragma once
+
+#include "lexer/byte_starts.h"
+#include "lexer/char_classes.h"
+#include "lexer/token_list.h"
+
+namespace sl {
+
+// Where the runs of a token's bytes end, for a text that may be padded: followed by a line feed,
+// and 16 bytes in all after it that may be read (kPadded). In a padded text the line feed ends
+// numerals, names and blanks, so their bytes are tested with no test of the text's end; a
+// line feed inside the text goes on the plain way.
+
+// Where the whitespace from `p` ends.
+[[gnu::always_inline]] inline const char* skipWhitespace(const char* p, const char* textEnd) {
+  return token_scan::skipWhile(p, textEnd, isWhitespace);
+}
+
+// Where the whitespace after a name ends: a "[" there opens its arguments.
+template <bool kPadded>
+[[gnu::always_inline]] inline const char* endOfWhitespace(const char* p, const char* textEnd) {
+  if constexpr (kPadded) {
+    while (startAt(p) == Start::kWhitespace) ++p;
+    if (*p != '\n' || p == textEnd) return p;
+  }
+  return skipWhitespace(p, textEnd);
+}
+
+template <bool kPadded>
+[[gnu::always_inline]] inline bool isBracketAt(const char* p, const char* textEnd) {
+  return (kPadded || p != textEnd) && *p == '[';
+}
+
+// Where the numeral or the name whose second byte is at `p` ends.
+template <bool kPadded>
+[[gnu::always_inline]] inline const char* endOfNumeral(const char* p, const char* textEnd) {
+  if constexpr (kPadded) {
+    while (isDecimalDigit(token_scan::byteAt(p))) ++p;
+    return p;
+  } else {
+    return token_scan::skipWhile(p, textEnd, isDecimalDigit);
+  }
+}
+
+template <bool kPadded>
+[[gnu::always_inline]] inline const char* endOfName(const char* p, const char* textEnd) {
+  if constexpr (kPadded) {
+    for (int i = 0; i < 8; ++i, ++p) {
+      if (!isLetterOrDigit(token_scan::byteAt(p))) return p;
+    }
+  }
+  return token_scan::endOfLettersOrDigits(p, textEnd);
+}
+
+}  // namespace sl

@@ -1,0 +1,129 @@
+#pragma once
+
+#include <cstddef>
+#include <cstring>
+#include <string_view>
+
+#include "lexer/token_list.h"
+#include "output/layout.h"
+#include "output/short_copy.h"
+#include "translator/bracket_frame.h"
+#include "translator/fixed_pieces.h"
+#include "translator/unclosed_bracket.h"
+
+namespace sl {
+
+// The translation laid out straight into a room of output (a StagedRoom or
+// a FixedRoom, output/output_rooms.h): what the program writes. It is the
+// sink of the translation's loop (translator/translation.h) that the
+// program runs.
+//
+// The cursor and the last place a step may start are its own, so that, with
+// every member inlined and no address taken, the compiler keeps them in
+// registers. The room itself is touched only when it runs short and at the
+// end. A short token is copied as the kWideCopy bytes from its start where
+// the loop says they may be read, which may run past it in the output but
+// never past the room made for the step.
+template <typename Room>
+class LayoutSink {
+ public:
+  explicit LayoutSink(Room& room)
+      : room_(room), at_(room.cursor()), lastStepStart_(room.limit() - kStepRoom) {}
+
+  // Room for a step, made before every token.
+  [[gnu::always_inline]] void step() {
+    if (at_ <= lastStepStart_) return;
+    at_ = room_.makeRoom(at_, kStepRoom);
+  }
+  // A name and the blank after it; "then" and "else" are laid out as the
+  // conditional's own.
+  [[gnu::always_inline]] void name(const char* start, const char* end, bool wide) {
+    const auto size = static_cast<std::size_t>(end - start);
+    if (size != kDecoratedNameSize) {
+      putToken(start, end, wide);
+      put(" ");
+      return;
+    }
+    const Decoration decoration = decorationOfTranslatedPiece({start, size});
+    // Any other name of that length has no prefix, and an empty view may
+    // hold no address to copy from.
+    if (!decoration.prefix.empty()) put(decoration.prefix);
+    putToken(start, end, wide);
+    put(decoration.suffix);
+  }
+  [[gnu::always_inline]] void numeral(const char* start, const char* end, bool wide) {
+    put(FixedPieces::kNumeralOpen);
+    putToken(start, end, wide);
+    put(FixedPieces::kNumeralClose);
+  }
+  [[gnu::always_inline]] void literal(const char* start, const char* end, bool wide) {
+    put(FixedPieces::kLiteralOpen);
+    putToken(start, end, wide);
+    put(FixedPieces::kClose);
+  }
+  // A ")", "]", ";", "-" or "-->" that stands for itself.
+  [[gnu::always_inline]] void stray(const char* start, const char* end, bool wide) {
+    putToken(start, end, wide);
+  }
+  [[gnu::always_inline]] void fixed(FixedPieces group) { put(group); }
+  [[gnu::always_inline]] void firstElement() {}
+  [[gnu::always_inline]] void opened(Frame kind, const char*) { put(openingOf(kind)); }
+  [[gnu::always_inline]] void closed(Frame kind) {
+    // Each kind's own fixed text, rather than one looked up by kind.
+    if (kind == frame::kArguments) {
+      put(closingOf(frame::kArguments));
+    } else if (kind != frame::kClauses) {
+      put(closingOf(frame::kList));
+    }
+  }
+  // Ends the translation with the closing piece, and leaves the room's
+  // cursor after it.
+  void end() {
+    step();
+    put(kClosingPiece);
+    room_.finish(at_);
+  }
+  [[noreturn]] static void lexicalFailure(const char* at, const char* textEnd) {
+    raiseLexicalFailure(at, textEnd);
+  }
+  [[noreturn]] static void unclosed(std::string_view text, std::size_t depth) {
+    raiseUnclosedBracket(text, depth);
+  }
+
+ private:
+  [[gnu::always_inline]] void makeRoom(std::size_t size) {
+    if (static_cast<std::size_t>(lastStepStart_ + kStepRoom - at_) >= size) return;
+    at_ = room_.makeRoom(at_, size);
+  }
+  [[gnu::always_inline]] void put(std::string_view fixed) {
+    std::memcpy(at_, fixed.data(), fixed.size());
+    at_ += fixed.size();
+  }
+  [[gnu::always_inline]] void put(FixedPieces group) { put(laidOut(group)); }
+  // The token from `start` to `end`, in the room made for it. When `wide`,
+  // kWideCopy bytes may be read from its start.
+  [[gnu::always_inline]] void putToken(const char* start, const char* end, bool wide) {
+    const auto size = static_cast<std::size_t>(end - start);
+    if (size <= kWideCopy && wide) {
+      std::memcpy(at_, start, kWideCopy);
+    } else if (size <= kWideCopy) {
+      copyShort(at_, start, size);
+    } else if (room_.fits(size)) {
+      makeRoom(size + kStepRoom);
+      std::memcpy(at_, start, size);
+    } else {
+      at_ = room_.appendWhole(at_, {start, size});
+      step();
+      return;
+    }
+    at_ += size;
+  }
+
+  Room& room_;
+  char* at_;
+  // The last place where a step has its room: kept rather than the end of
+  // the room, so that the check before every token is one comparison.
+  const char* const lastStepStart_;
+};
+
+}  // namespace sl

@@ -1,0 +1,77 @@
+#pragma once
+
+#include <array>
+#include <cassert>
+#include <cstddef>
+#include <cstdint>
+
+namespace sl {
+
+// The frame of an open bracket, one byte: which of the three bracketed
+// sequences it holds (the clauses of "[ ... ]", the elements of "( ... )",
+// the arguments of "f[ ... ]") and, for a list, whether an element has begun
+// in it. One byte per open bracket keeps deep nesting small in memory.
+using Frame = unsigned;
+
+namespace frame {
+inline constexpr Frame kClauses = 0;
+inline constexpr Frame kList = 1;
+inline constexpr Frame kArguments = 2;
+// Outside every bracket: where the expression's first token stands, and no
+// token is a step of a bracketed sequence.
+inline constexpr Frame kTopLevel = 3;
+inline constexpr Frame kHasElement = 4;
+inline constexpr Frame kListWithElement = kList | kHasElement;
+// Outside every bracket once the expression has its token.
+inline constexpr Frame kTopLevelWithElement = kTopLevel | kHasElement;
+// The bit that a list and the top level have and the others lack: the
+// frames whose first element is told from the rest.
+inline constexpr Frame kListOrTopLevel = kList;
+static_assert((kTopLevel & kListOrTopLevel) != 0 && (kClauses & kListOrTopLevel) == 0 &&
+              (kArguments & kListOrTopLevel) == 0);
+}  // namespace frame
+
+// The innermost frame and the depth are the translation's own variables,
+// where every step reads them without going through memory; the frames of
+// the brackets around the innermost one are kept in `outer`: anything with
+// push_back(), back() and pop_back() of a char that holds as many as can be
+// open.
+template <typename Frames>
+[[gnu::always_inline]] inline void openFrame(Frame kind, Frame& innermost, std::size_t& depth,
+                                             Frames& outer) {
+  if (depth != 0) outer.push_back(static_cast<char>(innermost));
+  innermost = kind;
+  ++depth;
+}
+
+// Whether a bracket is still open after the innermost one closes.
+template <typename Frames>
+[[gnu::always_inline]] inline bool closeFrame(Frame& innermost, std::size_t& depth, Frames& outer) {
+  if (--depth == 0) return false;
+  innermost = static_cast<Frame>(outer.back());
+  outer.pop_back();
+  return true;
+}
+
+// Outer frames for a text of at most `kCapacity` bytes: each bracket takes
+// at least a byte of the text, so no more can be open, and pushing needs no
+// check and no allocation.
+template <std::size_t kCapacity>
+class BoundedFrames {
+ public:
+  void push_back(char frame) {
+    assert(size_ < frames_.size());
+    frames_[size_++] = frame;
+  }
+  char back() const { return frames_[size_ - 1]; }
+  void pop_back() { --size_; }
+
+ private:
+  // In front of the frames, so that a sanitizer build sees a write past
+  // them rather than a changed size.
+  std::size_t size_ = 0;
+  // Left uninitialised: only frames pushed are ever read.
+  std::array<char, kCapacity> frames_;
+};
+
+}  // namespace sl
