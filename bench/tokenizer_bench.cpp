@@ -1,5 +1,5 @@
 #include "bench_inputs.h"
-#include "lexer/token_list.h"
+#include "lexer/token_cursor.h"
 #include "stage_benchmarks.h"
 
 namespace sl::bench {
@@ -9,7 +9,7 @@ namespace {
 void tokenizeAll(benchmark::State& state, const std::string& text) {
   for (auto _ : state) {
     std::size_t tokens = 0;
-    for (TokenList t = tokenize(text); !t.isEmpty(); t = t.tail()) ++tokens;
+    for (TokenCursor t = tokenize(text); !t.atEndOrRaise(); t = t.tail()) ++tokens;
     benchmark::DoNotOptimize(tokens);
   }
   setBytesProcessed(state, text);

@@ -5,7 +5,7 @@
 #include <string_view>
 
 #include "common/fatal_error.h"
-#include "lexer/token_list.h"
+#include "lexer/token_cursor.h"
 #include "output/translate_in_chunks.h"
 #include "output/translate_in_place.h"
 #include "sltranslate/translate.h"

@@ -1,3 +1,6 @@
+// How GrowableBytes grows: a malloc block at first, and on Linux from
+// 128 KB on a mapping of its own on 2 MB pages, grown by moving its pages.
+
 #include "common/growable_bytes.h"
 
 #if SLT_HAS_LINUX_MAPPING

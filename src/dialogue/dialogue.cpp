@@ -1,3 +1,7 @@
+// The console dialogue's loop: a prompt, one expression read, its
+// translation written, until the empty expression; and the one place that
+// reports a FatalError.
+
 #include "dialogue/dialogue.h"
 
 #include <new>

@@ -1,3 +1,6 @@
+// Reads and writes on file descriptors, each repeated until it is done or
+// fails for good.
+
 #include "dialogue/fd_streams.h"
 
 #include <poll.h>

@@ -1,3 +1,6 @@
+// The search for the empty line that ends an expression, reading more
+// input as it goes.
+
 #include "dialogue/input_reader.h"
 
 #include <algorithm>

@@ -1,3 +1,6 @@
+// How standard output's buffer takes bytes in and writes them out in
+// whole blocks, or at each line on a terminal.
+
 #include "dialogue/output_stream.h"
 
 #include <cstring>

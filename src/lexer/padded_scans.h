@@ -2,7 +2,7 @@
 
 #include "lexer/byte_starts.h"
 #include "lexer/char_classes.h"
-#include "lexer/token_list.h"
+#include "lexer/token_cursor.h"
 
 namespace sl {
 

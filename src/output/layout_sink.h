@@ -4,7 +4,7 @@
 #include <cstring>
 #include <string_view>
 
-#include "lexer/token_list.h"
+#include "lexer/token_cursor.h"
 #include "output/layout.h"
 #include "output/short_copy.h"
 #include "translator/bracket_frame.h"

@@ -1,3 +1,5 @@
+// The staged output's slow paths: handing on what it holds.
+
 #include "output/staged_output.h"
 
 namespace sl {

@@ -1,12 +1,15 @@
 #pragma once
 
+// The check pass: a loop that follows only the brackets of an expression,
+// to learn whether translating it would fail before any output goes out.
+
 #include <cstddef>
 #include <string_view>
 
 #include "common/growable_bytes.h"
 #include "lexer/plain_block.h"
 #include "lexer/read_ahead.h"
-#include "lexer/token_list.h"
+#include "lexer/token_cursor.h"
 #include "translator/unclosed_bracket.h"
 
 namespace sl {
@@ -16,14 +19,16 @@ namespace sl {
 // positions the translation reads, so it meets a deferred lexical failure
 // exactly when the translation would, and finds a bracket left open.
 //
-// It only follows the brackets. Every "(" and every "[" opens one wherever
-// it stands inside brackets (a list, a conditional, or the arguments after
-// a name), and each bracket closes at the first token that closes its kind
-// while it is innermost: ")" for a list, "]" for the other two. The
-// separators of clauses and arguments open and close nothing.
-inline void checkExpression(TokenList tokens) {
-  if (tokens.isEmpty()) return;
-  TokenList at = tokens.tail();
+// It only follows the brackets, keeping for each open one the byte that
+// closes it rather than its frame (translator/bracket_frame.h): sixteen of
+// them are compared with the text at once. Every "(" and every "[" opens
+// one wherever it stands inside brackets (a list, a conditional, or the
+// arguments after a name), and each bracket closes at the first token that
+// closes its kind while it is innermost: ")" for a list, "]" for the other
+// two. The separators of clauses and arguments open and close nothing.
+inline void checkExpression(TokenCursor tokens) {
+  if (tokens.atEndOrRaise()) return;
+  TokenCursor at = tokens.tail();
   // The closing token of each open bracket, innermost last.
   GrowableBytes closers;
   if (tokens.is('(')) {
@@ -33,7 +38,7 @@ inline void checkExpression(TokenList tokens) {
   } else {
     // A single token, unless a name is followed by "[": the position after
     // it is asked about either way.
-    if (at.isEmpty() || tokens.kind() != TokenKind::kIdentifier || !at.is('[')) return;
+    if (at.atEndOrRaise() || tokens.kind() != TokenKind::kIdentifier || !at.is('[')) return;
     closers.push_back(']');
     at = at.tail();
   }
@@ -79,8 +84,8 @@ inline void checkExpression(TokenList tokens) {
         continue;
       }
     }
-    const TokenList token = tokenize(rest);
-    if (token.isEmpty()) raiseUnclosedBracket(tokens.rest(), closers.size());
+    const TokenCursor token = tokenize(rest);
+    if (token.atEndOrRaise()) raiseUnclosedBracket(tokens.rest(), closers.size());
     const std::string_view text = token.first();
     if (token.kind() == TokenKind::kSpecial && follow(text.front())) return;
     const char* const after = text.data() + text.size();

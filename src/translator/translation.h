@@ -7,7 +7,7 @@
 
 #include "lexer/byte_starts.h"
 #include "lexer/padded_scans.h"
-#include "lexer/token_list.h"
+#include "lexer/token_cursor.h"
 #include "translator/bracket_frame.h"
 #include "translator/fixed_pieces.h"
 

@@ -5,7 +5,7 @@
 #include <string_view>
 #include <vector>
 
-#include "lexer/token_list.h"
+#include "lexer/token_cursor.h"
 
 namespace sl {
 
@@ -20,7 +20,7 @@ using PieceList = std::vector<std::string_view>;
 // What a translation read: its pieces, and the position after it.
 struct TranslationResult {
   PieceList pieces;
-  TokenList rest;
+  TokenCursor rest;
   // The text the pieces and `rest` point into, where it is not the caller's.
   std::shared_ptr<const std::string> text;
 };

@@ -4,16 +4,16 @@
 #include <vector>
 
 #include "common/fatal_error.h"
-#include "lexer/token_list.h"
+#include "lexer/token_cursor.h"
 
 namespace sl::testing {
 
 // The tokens from a position on, in order; a deferred failure among them
 // shows as "!" + its message.
-inline std::vector<std::string> tokenTexts(TokenList tokens) {
+inline std::vector<std::string> tokenTexts(TokenCursor tokens) {
   std::vector<std::string> out;
   try {
-    while (!tokens.isEmpty()) {
+    while (!tokens.atEndOrRaise()) {
       out.emplace_back(tokens.first());
       tokens = tokens.tail();
     }

@@ -3,8 +3,11 @@
 #include <gtest/gtest.h>
 
 #include <string>
+#include <vector>
 
 #include "sltranslate/translate.h"
+#include "support/oracle.h"
+#include "support/reference_translator.h"
 
 namespace sl {
 namespace {
@@ -54,6 +57,19 @@ TEST(FailureOffset, PointsAtWhatTheMessageReports) {
 TEST(FailureOffset, ATextThatTranslatesGivesItsLength) {
   for (const std::string text : {"", "f[x; 2]", "(a b) +", "a b+", "\"(\" (", "[a --> b] ["}) {
     EXPECT_EQ(failureOffset(text), text.size()) << text;
+  }
+}
+
+// Every short text over an alphabet that reaches each form, each failure
+// and whitespace in front of a bracket's first token: the place is where the
+// reference translator finds it.
+TEST(FailureOffset, AgreesWithTheReferenceOnEveryShortText) {
+  const std::vector<std::string> alphabet = {"(", ")", "[", "]", ";", "-->",
+                                             "x", "1", " ", "!", "\""};
+  for (const std::string& text : testing::everyText(alphabet, 5)) {
+    const auto reference = testing::ReferenceTranslator::judge(text);
+    ASSERT_TRUE(reference.has_value());
+    ASSERT_EQ(failureOffset(text), reference->failureOffset) << text;
   }
 }
 

@@ -53,7 +53,7 @@ TEST(TranslateExpression, NestingDepthIsNotLimited) {
     ASSERT_EQ(result.pieces[i], "]");
     ASSERT_EQ(result.pieces[i + 1], ")");
   }
-  EXPECT_TRUE(result.rest.isEmpty());
+  EXPECT_TRUE(result.rest.atEndOrRaise());
 
   const std::string unclosed = std::string(kDepth, '[') + "a --> b";
   EXPECT_EQ(outcomeOf(piecesOfExpression, unclosed).pieces,

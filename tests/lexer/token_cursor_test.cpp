@@ -1,4 +1,4 @@
-#include "lexer/token_list.h"
+#include "lexer/token_cursor.h"
 
 #include <gtest/gtest.h>
 
@@ -111,12 +111,12 @@ TEST(Tokenizer, AgreesWithGrowingByDefinition) {
 
 TEST(Tokenizer, FailureWaitsUntilItsPositionIsAsked) {
   const std::string text = "a !b";
-  TokenList tokens = tokenize(text);  // does not raise
-  ASSERT_FALSE(tokens.isEmpty());
+  TokenCursor tokens = tokenize(text);  // does not raise
+  ASSERT_FALSE(tokens.atEndOrRaise());
   EXPECT_EQ(tokens.first(), "a");
-  const TokenList after = tokens.tail();  // does not raise either
+  const TokenCursor after = tokens.tail();  // does not raise either
   try {
-    after.isEmpty();
+    after.atEndOrRaise();
     FAIL() << "the failure was not raised";
   } catch (const FatalError& e) {
     EXPECT_EQ(e.message(), "Invalid Small Lisp Expression !b");
@@ -124,11 +124,11 @@ TEST(Tokenizer, FailureWaitsUntilItsPositionIsAsked) {
 }
 
 TEST(Tokenizer, PositionsAreIndependentValues) {
-  const TokenList start = tokenize("x y");
-  const TokenList second = start.tail();
+  const TokenCursor start = tokenize("x y");
+  const TokenCursor second = start.tail();
   EXPECT_EQ(second.first(), "y");
   EXPECT_EQ(start.first(), "x");  // reading on consumed nothing
-  EXPECT_TRUE(second.tail().isEmpty());
+  EXPECT_TRUE(second.tail().atEndOrRaise());
 }
 
 TEST(Tokenizer, LongTokensWhole) {

@@ -1,4 +1,6 @@
-#include "lexer/token_list.h"
+// The message of a deferred lexical failure.
+
+#include "lexer/token_cursor.h"
 
 #include <string>
 

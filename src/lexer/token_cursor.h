@@ -1,5 +1,9 @@
 #pragma once
 
+// The tokenizer: the scan of one token at a time, and a cursor over the
+// token sequence of an expression text that scans each token only as it is
+// asked for.
+
 #include <cstddef>
 #include <cstdint>
 #include <cstring>
@@ -48,41 +52,37 @@ inline ScannedToken scanToken(const char* from, const char* textEnd);
 // there already scanned. It is a view: cheap to copy, it owns nothing, and
 // the text must outlive it. Tokens are scanned only as positions are asked
 // for, so text after the last position reached is never looked at.
-class TokenList {
+class TokenCursor {
  public:
   // True at the plain end. At a deferred failure it does not return: it
   // raises the FatalError "Invalid Small Lisp Expression " + the text from
   // the offending byte to the end.
-  bool isEmpty() const {
+  bool atEndOrRaise() const {
     if (kind_ == TokenKind::kFailure) raiseLexicalFailure(start_, textEnd_);
     return kind_ == TokenKind::kEnd;
   }
-  // The token here; only after isEmpty() returned false.
+  // The token here; only after atEndOrRaise() returned false.
   std::string_view first() const { return {start_, static_cast<std::size_t>(end_ - start_)}; }
-  // The position after the token here; only after isEmpty() returned false.
-  TokenList tail() const { return at(end_, textEnd_); }
+  // The position after the token here; only after atEndOrRaise() returned false.
+  TokenCursor tail() const { return at(end_, textEnd_); }
   TokenKind kind() const { return kind_; }
   // Whether the token here is exactly the one-byte text `c`. Safe at any
   // position: the end and the failure hold no token.
   bool is(char c) const { return kind_ == TokenKind::kSpecial && firstByte_ == c; }
   // The text from the token here to the end of the text.
   std::string_view rest() const { return {start_, static_cast<std::size_t>(textEnd_ - start_)}; }
-  // The token here as its scan found it.
-  ScannedToken scanned() const {
-    return {start_, end_, kind_, static_cast<unsigned char>(firstByte_)};
-  }
 
-  friend TokenList tokenize(std::string_view text);
+  friend TokenCursor tokenize(std::string_view text);
 
  private:
-  TokenList(const char* start, const char* end, const char* textEnd, TokenKind kind,
-            unsigned char firstByte)
+  TokenCursor(const char* start, const char* end, const char* textEnd, TokenKind kind,
+              unsigned char firstByte)
       : start_(start),
         end_(end),
         textEnd_(textEnd),
         kind_(kind),
         firstByte_(static_cast<char>(firstByte)) {}
-  static TokenList at(const char* from, const char* textEnd) {
+  static TokenCursor at(const char* from, const char* textEnd) {
     const ScannedToken token = scanToken(from, textEnd);
     return {token.start, token.end, textEnd, token.kind, token.firstByte};
   }
@@ -204,8 +204,8 @@ inline ScannedToken scanToken(const char* from, const char* textEnd) {
 
 // The token sequence of the whole text, positioned at its first token.
 // Never raises: a failure waits in the sequence until a reader reaches it.
-inline TokenList tokenize(std::string_view text) {
-  return TokenList::at(text.data(), text.data() + text.size());
+inline TokenCursor tokenize(std::string_view text) {
+  return TokenCursor::at(text.data(), text.data() + text.size());
 }
 
 }  // namespace sl
