@@ -13,7 +13,8 @@ namespace sl {
 namespace staged_translation {
 // The loop, kept out of line from where the room and the frames are made:
 // behind references, their members stay in memory, and the registers go to
-// the loop's own variables (a tenth fewer instructions on long lists).
+// the loop's own variables (about a twentieth fewer instructions on every
+// long shape of text).
 template <bool kPadded>
 [[gnu::noinline]] Translated<LayoutSink<StagedRoom>> layOutIntoStaged(std::string_view text,
                                                                       LayoutSink<StagedRoom> sink,

@@ -7,10 +7,12 @@
 
 namespace sl {
 
-// The frame of an open bracket, one byte: which of the three bracketed
-// sequences it holds (the clauses of "[ ... ]", the elements of "( ... )",
-// the arguments of "f[ ... ]") and, for a list, whether an element has begun
-// in it. One byte per open bracket keeps deep nesting small in memory.
+// The frame of an open bracket: which of the three bracketed sequences it
+// holds (the clauses of "[ ... ]", the elements of "( ... )", the arguments
+// of "f[ ... ]") and, for a list, whether an element has begun in it. Its
+// values fit a byte, and each outer bracket's is stored as one, which keeps
+// deep nesting small in memory; the innermost one is held as a whole word,
+// which the compiler keeps in a register more readily.
 using Frame = unsigned;
 
 namespace frame {

@@ -2,7 +2,6 @@
 
 #include <cstddef>
 #include <string_view>
-#include <type_traits>
 #include <utility>
 
 #include "lexer/byte_starts.h"
@@ -33,7 +32,8 @@
 //                                may be read from `start`;
 //   fixed(group)                 "then", "else if", or a "," between
 //                                elements or arguments;
-//   firstElement()               a list's first element begins;
+//   firstElement()               a list's first element, or the
+//                                expression's own first token, begins;
 //   opened(kind, at), closed(kind)
 //                                a bracket opens at `at`, or the innermost
 //                                one closes (kinds: translator/bracket_frame.h);
@@ -86,9 +86,10 @@ struct Translated {
 // bracket (frame::kTopLevel) no token is a step of a sequence, and an atom
 // there is the whole expression. The token after it is then read as the
 // next one would be, so that one where no token can start ends the
-// translation, and any other ends the expression before it. The sink is the loop's own while it
-// runs, and so are the position, the innermost frame and the depth: with every call inlined and no
-// address of theirs kept, the compiler holds them in registers.
+// translation, and any other ends the expression before it. The sink is the
+// loop's own while it runs, and so are the position, the innermost frame
+// and the depth: with every call inlined and no address of theirs kept, the
+// compiler holds them in registers.
 template <bool kPadded, TranslationSink Sink, typename Frames>
 [[gnu::always_inline]] inline Translated<Sink> translateExpression(std::string_view text, Sink sink,
                                                                    Frames& outer) {
@@ -105,7 +106,8 @@ template <bool kPadded, TranslationSink Sink, typename Frames>
   // each but the first. Outside every bracket the first token begins the
   // expression, and a token after it would begin a second one: the
   // expression is complete without it (false). One test tells both kinds of
-  // frame that want more than the "," from the others (frame::kHasElement).
+  // frame whose first element is told from the rest from the others
+  // (frame::kListOrTopLevel).
   const auto beginElement = [&innermost, &sink] {
     if (innermost == frame::kListWithElement) {
       sink.fixed(FixedPieces::kSeparator);
@@ -151,7 +153,6 @@ template <bool kPadded, TranslationSink Sink, typename Frames>
           sink.opened(frame::kArguments, p);
           openFrame(frame::kArguments, innermost, depth, outer);
           ++p;
-          continue;
         }
         continue;
       case Start::kLiteral:
