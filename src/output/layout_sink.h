@@ -13,27 +13,27 @@
 
 namespace sl {
 
-// The translation laid out straight into a room of output (a StagedRoom or
-// a FixedRoom, output/output_rooms.h): what the program writes. It is the
+// The translation laid out straight into its target's buffer (a StagedTarget
+// or a FixedTarget, output/output_targets.h): what the program writes. It is the
 // sink of the translation's loop (translator/translation.h) that the
 // program runs.
 //
 // The cursor and the last place a step may start are its own, so that, with
 // every member inlined and no address taken, the compiler keeps them in
-// registers. The room itself is touched only when it runs short and at the
+// registers. The target itself is touched only when it runs short and at the
 // end. A short token is copied as the kWideCopy bytes from its start where
 // the loop says they may be read, which may run past it in the output but
 // never past the room made for the step.
-template <typename Room>
+template <typename Target>
 class LayoutSink {
  public:
-  explicit LayoutSink(Room& room)
-      : room_(room), at_(room.cursor()), lastStepStart_(room.limit() - kStepRoom) {}
+  explicit LayoutSink(Target& target)
+      : target_(target), at_(target.cursor()), lastStepStart_(target.limit() - kStepRoom) {}
 
   // Room for a step, made before every token.
   [[gnu::always_inline]] void step() {
     if (at_ <= lastStepStart_) return;
-    at_ = room_.makeRoom(at_, kStepRoom);
+    at_ = target_.makeRoom(at_, kStepRoom);
   }
   // A name and the blank after it; "then" and "else" are laid out as the
   // conditional's own.
@@ -81,7 +81,7 @@ class LayoutSink {
   void end() {
     step();
     put(kClosingPiece);
-    room_.finish(at_);
+    target_.finish(at_);
   }
   [[noreturn]] static void lexicalFailure(const char* at, const char* textEnd) {
     raiseLexicalFailure(at, textEnd);
@@ -93,7 +93,7 @@ class LayoutSink {
  private:
   [[gnu::always_inline]] void makeRoom(std::size_t size) {
     if (static_cast<std::size_t>(lastStepStart_ + kStepRoom - at_) >= size) return;
-    at_ = room_.makeRoom(at_, size);
+    at_ = target_.makeRoom(at_, size);
   }
   [[gnu::always_inline]] void put(std::string_view fixed) {
     std::memcpy(at_, fixed.data(), fixed.size());
@@ -108,18 +108,18 @@ class LayoutSink {
       std::memcpy(at_, start, kWideCopy);
     } else if (size <= kWideCopy) {
       copyShort(at_, start, size);
-    } else if (room_.fits(size)) {
+    } else if (target_.fits(size)) {
       makeRoom(size + kStepRoom);
       std::memcpy(at_, start, size);
     } else {
-      at_ = room_.appendWhole(at_, {start, size});
+      at_ = target_.appendWhole(at_, {start, size});
       step();
       return;
     }
     at_ += size;
   }
 
-  Room& room_;
+  Target& target_;
   char* at_;
   // The last place where a step has its room: kept rather than the end of
   // the room, so that the check before every token is one comparison.

@@ -4,21 +4,20 @@
 
 #include "common/growable_bytes.h"
 #include "output/layout_sink.h"
-#include "output/output_rooms.h"
+#include "output/output_targets.h"
 #include "output/staged_output.h"
 #include "translator/translation.h"
 
 namespace sl {
 
 namespace staged_translation {
-// The loop, kept out of line from where the room and the frames are made:
+// The loop, kept out of line from where the target and the frames are made:
 // behind references, their members stay in memory, and the registers go to
 // the loop's own variables (about a twentieth fewer instructions on every
 // long shape of text).
 template <bool kPadded>
-[[gnu::noinline]] Translated<LayoutSink<StagedRoom>> layOutIntoStaged(std::string_view text,
-                                                                      LayoutSink<StagedRoom> sink,
-                                                                      GrowableBytes& outer) {
+[[gnu::noinline]] Translated<LayoutSink<StagedTarget>> layOutIntoStaged(
+    std::string_view text, LayoutSink<StagedTarget> sink, GrowableBytes& outer) {
   return translateExpression<kPadded>(text, std::move(sink), outer);
 }
 }  // namespace staged_translation
@@ -31,9 +30,9 @@ template <bool kPadded>
 // not be used again.
 template <bool kPadded = false>
 void translateIntoStaged(std::string_view text, StagedOutput& staged) {
-  StagedRoom room(staged);
+  StagedTarget target(staged);
   GrowableBytes outer;
-  staged_translation::layOutIntoStaged<kPadded>(text, LayoutSink<StagedRoom>(room), outer);
+  staged_translation::layOutIntoStaged<kPadded>(text, LayoutSink<StagedTarget>(target), outer);
 }
 
 }  // namespace sl

@@ -7,7 +7,7 @@
 #include <string>
 
 #include "output/layout_sink.h"
-#include "output/output_rooms.h"
+#include "output/output_targets.h"
 #include "output/staged_output.h"
 #include "output/staged_translation.h"
 #include "output/translate_in_chunks.h"
@@ -81,11 +81,11 @@ char* translateInPlace(std::string_view text, std::span<char> room) {
       text.data()[text.size()] != '\n') {
     return nullptr;
   }
-  FixedRoom fixed(room);
+  FixedTarget fixed(room);
   BoundedFrames<kLongestTextInPlace> outer;
   try {
-    translateExpression<true>(text, LayoutSink<FixedRoom>(fixed), outer);
-  } catch (const RoomRunOut&) {
+    translateExpression<true>(text, LayoutSink<FixedTarget>(fixed), outer);
+  } catch (const FixedTargetFull&) {
     return nullptr;
   }
   return fixed.cursor();

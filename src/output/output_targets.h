@@ -10,14 +10,14 @@
 
 namespace sl {
 
-// Where a translation's output goes (output/layout_sink.h). Each kind of
-// room says where its free bytes begin and end, and what happens when they
-// run out.
+// Where a translation's output goes (output/layout_sink.h). Each target
+// says where its free bytes begin and end, and what happens when they run
+// out.
 
 // The staged output's buffer, handed on whenever it fills.
-class StagedRoom {
+class StagedTarget {
  public:
-  explicit StagedRoom(StagedOutput& out) : out_(out) { assert(out.capacity() >= kStepRoom); }
+  explicit StagedTarget(StagedOutput& out) : out_(out) { assert(out.capacity() >= kStepRoom); }
   char* cursor() const { return out_.cursor(); }
   const char* limit() const { return out_.limit(); }
   // Hands on what is held when fewer than `size` bytes are free after `at`;
@@ -41,20 +41,22 @@ class StagedRoom {
   StagedOutput& out_;
 };
 
-// The translation ends with this when a FixedRoom runs out.
-struct RoomRunOut {};
+// The translation ends with this when a FixedTarget runs out.
+struct FixedTargetFull {};
 
 // A buffer that the whole translation must fit: nothing is handed on, and
-// running out of it raises RoomRunOut. Nothing on its way calls out of the
-// loop, so the compiler is free with every register.
-class FixedRoom {
+// running out of it raises FixedTargetFull. Nothing on its way calls out of
+// the loop, so the compiler is free with every register.
+class FixedTarget {
  public:
-  explicit FixedRoom(std::span<char> room) : at_(room.data()), limit_(room.data() + room.size()) {
+  explicit FixedTarget(std::span<char> room) : at_(room.data()), limit_(room.data() + room.size()) {
     assert(room.size() >= kStepRoom);
   }
   char* cursor() const { return at_; }
   const char* limit() const { return limit_; }
-  [[noreturn, gnu::noinline, gnu::cold]] char* makeRoom(char*, std::size_t) { throw RoomRunOut{}; }
+  [[noreturn, gnu::noinline, gnu::cold]] char* makeRoom(char*, std::size_t) {
+    throw FixedTargetFull{};
+  }
   // Any token fits, or makeRoom raises: appendWhole is never called.
   bool fits(std::size_t) const { return true; }
   [[noreturn]] char* appendWhole(char* at, std::string_view) { makeRoom(at, 0); }
