@@ -13,10 +13,12 @@ namespace sl::testing {
 // and sharing no code with the program. Every way the program translates is
 // held to it, by the tests and the fuzzers: its output, its message, and
 // where a failure was found. It gives up (no verdict) on nesting deeper than
-// kMaxDepth, where the recursion could run out of stack.
+// kMaxDepth, where the recursion could run out of stack: under the
+// sanitizers of the fuzz build a level takes about 1.7 KB of it, and 8 MB
+// ran out at 4,700 levels.
 class ReferenceTranslator {
  public:
-  static constexpr std::size_t kMaxDepth = 5000;
+  static constexpr std::size_t kMaxDepth = 2000;
 
   struct Verdict {
     // The output text, or "!" + the failure's message.
@@ -213,8 +215,11 @@ class ReferenceTranslator {
     return pos;
   }
 
+  // Read again from inside the innermost open bracket, whose frames are still
+  // on the stack: the second reading's levels count on top of them.
   Failure unclosed(Bracket bracket, std::size_t opener) {
     ReferenceTranslator again(text_);
+    again.depth_ = depth_ - 1;
     again.sequence(bracket, opener, true, true);
     std::string message = "Invalid Expression: ";
     for (std::string_view piece : again.pieces_) message.append(piece);
