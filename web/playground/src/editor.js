@@ -17,8 +17,8 @@ import {
   highlightSpecialChars,
 } from '@codemirror/view';
 import { defaultKeymap, history, historyKeymap } from '@codemirror/commands';
-import { bracketMatching } from '@codemirror/language';
 import { notationHighlighting } from './notation.js';
+import { bracketMarks } from './brackets.js';
 import { theme } from './theme.js';
 
 // Marks in a pane: {from, to, className} ranges, replaced all at once, moved along with later edits.
@@ -112,9 +112,7 @@ export function inputEditor(host, { doc, label, onChange }) {
         highlightActiveLineGutter(),
         highlightActiveLine(),
         history(),
-        // A bracket's partner is looked for within a few thousand characters: the default ten thousand,
-        // looked through at every move of the cursor, is felt in a long line.
-        bracketMatching({ maxScanDistance: 3000 }),
+        bracketMarks,
         notationHighlighting,
         // No binding for Tab: it moves the focus on, as everywhere else on the page.
         keymap.of([...defaultKeymap, ...historyKeymap]),

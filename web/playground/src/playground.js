@@ -173,7 +173,9 @@ function summarise(answer, failure) {
   const count = `${answer.expressions} ${answer.expressions === 1 ? 'expression' : 'expressions'} translated`;
   if (!failure) return `${count} in ${answer.milliseconds.toFixed(1)} ms.`;
   const { line, column } = place(failure.from);
-  const message = answer.errorText.trim().split('\n')[0];
+  // The first line of the message, read from no more of it than the summary shows: a message may run
+  // to megabytes.
+  const message = answer.errorText.slice(0, 201).trim().split('\n')[0];
   return `${count}, then: ${message.length > 200 ? message.slice(0, 200) + '…' : message} (line ${line}, column ${column}).`;
 }
 

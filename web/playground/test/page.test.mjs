@@ -40,6 +40,12 @@ describe('the playground page', () => {
     await clearInput(page);
     await typeInput(page, 'f[x; 2]');
     await expectOutput(page, 'f (x ,(NUM "2"))\n\n');
+    // The bracket before the cursor and its partner are marked.
+    const matched = () =>
+      page.evaluate(() =>
+        Array.from(document.getElementById('input').shadowRoot.querySelectorAll('.cm-matchingBracket'), (mark) => mark.textContent),
+      );
+    await eventually(matched, page, ['[', ']']);
     await typeInput(page, '\n\n[a --> b;\nc --> d]');
     await expectOutput(page, 'f (x ,(NUM "2"))\n\nif a  then b \n   else if c  then d \n\n');
     await eventually((p) => p.locator('#summary').textContent(), page, /^2 expressions translated in \d+\.\d ms\.$/);

@@ -34,13 +34,14 @@ export async function serve(dir = pageDir) {
   return { url: `http://127.0.0.1:${server.address().port}/`, close: () => new Promise((resolve) => server.close(resolve)) };
 }
 
-// Chromium as root on a machine with no display and no network but the loopback.
+// Chromium on a machine with no display and no network but the loopback. As root it starts only
+// without its sandbox.
 export function launch() {
   return chromium.launch({
     executablePath: process.env.CHROMIUM ?? '/usr/bin/chromium',
     headless: true,
     args: [
-      '--no-sandbox',
+      ...(process.getuid?.() === 0 ? ['--no-sandbox'] : []),
       '--disable-gpu',
       '--disable-quic',
       '--no-first-run',
