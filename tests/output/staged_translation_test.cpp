@@ -72,14 +72,9 @@ class StagedTranslation : public ::testing::Test {
   GuardedRegion buffers_;
 };
 
-// Every text of up to five bytes over an alphabet that reaches every form,
-// every step of the three bracketed sequences, the failures, a name laid
-// out as the conditional's own, and a line feed inside the text, which a
-// padded one must not take for its end.
+// Every text of up to five symbols, plain and padded.
 TEST_F(StagedTranslation, AgreesWithTheReferenceOnEveryShortText) {
-  const std::vector<std::string> alphabet = {"(", ")", "[", "]", ";",  "-",    "-->",
-                                             "x", "1", " ", "!", "\"", "then", "\n"};
-  for (const std::string& text : everyText(alphabet, 5)) {
+  for (const std::string& text : everyText(testing::kShortTextSymbols, 5)) {
     ASSERT_TRUE(agrees(text, 4096));
   }
 }

@@ -51,10 +51,8 @@ class TranslateInPlace : public ::testing::Test {
 
 // Every text of up to five symbols, with line feeds inside as well as the
 // one after, in the room the dialogue sizes for it.
-TEST_F(TranslateInPlace, AgreesWithThePieceRoadOnEveryShortText) {
-  const std::vector<std::string> alphabet = {"(", ")", "[", "]", ";",  "-",    "-->",
-                                             "x", "1", " ", "!", "\"", "then", "\n"};
-  for (const std::string& text : everyText(alphabet, 5)) {
+TEST_F(TranslateInPlace, AgreesWithTheReferenceOnEveryShortText) {
+  for (const std::string& text : everyText(testing::kShortTextSymbols, 5)) {
     ASSERT_EQ(inPlace(text), byReference(text)) << text;
   }
 }
@@ -62,7 +60,7 @@ TEST_F(TranslateInPlace, AgreesWithThePieceRoadOnEveryShortText) {
 // Numerals and names are scanned with no test of the text's end, and names
 // past their first eight bytes the plain way; short tokens are copied as 16
 // bytes wherever they stand; blanks after a name end at the line feed.
-TEST_F(TranslateInPlace, AgreesWithThePieceRoadOnTokensOfEveryLength) {
+TEST_F(TranslateInPlace, AgreesWithTheReferenceOnTokensOfEveryLength) {
   for (std::size_t length = 1; length <= 40; ++length) {
     const std::string name = "n" + std::string(length - 1, '7');
     const std::string numeral(length, '7');

@@ -27,6 +27,13 @@ inline std::string byReference(std::string_view text) {
   return verdict ? *verdict : "(nested too deep for the reference)";
 }
 
+// Symbols whose texts of up to five reach every form, every step of the
+// three bracketed sequences, the failures, a name laid out as the
+// conditional's own, and a line feed inside the text, which a padded one
+// must not take for its end.
+inline const std::vector<std::string> kShortTextSymbols = {"(", ")", "[", "]", ";",  "-",    "-->",
+                                                           "x", "1", " ", "!", "\"", "then", "\n"};
+
 // Every text of up to `length` symbols from `alphabet`.
 inline std::vector<std::string> everyText(const std::vector<std::string>& alphabet, int length) {
   std::vector<std::string> texts{""};
