@@ -13,10 +13,10 @@
 
 namespace sl {
 
-// The translation laid out straight into its target's buffer (a StagedTarget
-// or a FixedTarget, output/output_targets.h): what the program writes. It is the
-// sink of the translation's loop (translator/translation.h) that the
-// program runs.
+// The translation laid out straight into its target's buffer (a
+// StagedTarget or a FixedTarget, output/output_targets.h): what the program
+// writes. It is the sink of the translation's loop (translator/translation.h)
+// that the program runs.
 //
 // The cursor and the last place a step may start are its own, so that, with
 // every member inlined and no address taken, the compiler keeps them in

@@ -19,28 +19,25 @@ const CLOSING = ')]';
 // partner is further off than MAX_SCAN.
 export function partnerOf(doc, at) {
   const bracket = doc.sliceString(at, at + 1);
+  // Past the text's end there is no character, and '' would be found in either string.
   if (bracket === '') return null;
-  const kind = OPENING.indexOf(bracket);
-  if (kind >= 0) {
-    const end = Math.min(doc.length, at + 1 + MAX_SCAN);
-    const ahead = doc.sliceString(at + 1, end);
-    let depth = 0;
-    for (let i = 0; i < ahead.length; i++) {
-      if (OPENING.includes(ahead[i])) depth++;
-      else if (CLOSING.includes(ahead[i]) && depth-- === 0) return { at: at + 1 + i, matched: CLOSING.indexOf(ahead[i]) === kind };
-    }
-    return end === doc.length ? { at: -1, matched: false } : null;
-  }
-  const closing = CLOSING.indexOf(bracket);
-  if (closing < 0) return null;
-  const start = Math.max(0, at - MAX_SCAN);
-  const behind = doc.sliceString(start, at);
+  // An opening bracket looks ahead, a closing one behind.
+  const forward = OPENING.includes(bracket);
+  if (!forward && !CLOSING.includes(bracket)) return null;
+  const [own, partners] = forward ? [OPENING, CLOSING] : [CLOSING, OPENING];
+  const from = forward ? at + 1 : Math.max(0, at - MAX_SCAN);
+  const to = forward ? Math.min(doc.length, at + 1 + MAX_SCAN) : at;
+  const stretch = doc.sliceString(from, to);
   let depth = 0;
-  for (let i = behind.length - 1; i >= 0; i--) {
-    if (CLOSING.includes(behind[i])) depth++;
-    else if (OPENING.includes(behind[i]) && depth-- === 0) return { at: start + i, matched: OPENING.indexOf(behind[i]) === closing };
+  for (let n = 0; n < stretch.length; n++) {
+    const i = forward ? n : stretch.length - 1 - n;
+    if (own.includes(stretch[i])) depth++;
+    else if (partners.includes(stretch[i]) && depth-- === 0) {
+      return { at: from + i, matched: partners.indexOf(stretch[i]) === own.indexOf(bracket) };
+    }
   }
-  return start === 0 ? { at: -1, matched: false } : null;
+  const reachedTheEnd = forward ? to === doc.length : from === 0;
+  return reachedTheEnd ? { at: -1, matched: false } : null;
 }
 
 const matching = Decoration.mark({ class: 'cm-matchingBracket' });
