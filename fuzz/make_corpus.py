@@ -24,6 +24,17 @@ EXPRESSIONS = [
     b"x\xc3\xa9", b"(" * 64 + b"x" + b")" * 64, b"[" * 40 + b"a --> b",
 ]
 
+# Texts around the 64 KB chunk in which a long translation is gathered: a
+# name longer than a chunk called on a long argument, a list whose
+# translation outgrows the chunk, and such a list left open behind a closer
+# just popped, which only the check of the whole text can tell fails.
+LONG_EXPRESSIONS = [
+    b"a" * 65537 + b"[" + b"b" * 65537 + b"]",
+    b"a" * 65537 + b"[x; " + b"b" * 65535 + b"]",
+    b"(" + b"x1 " * 22000 + b")",
+    b"(" + b"x1 " * 20000 + b"(" * 16 + b"[]]" + b")" * 16,
+]
+
 # Whole sessions: the prompt comes before each expression, an empty line ends
 # an expression, and a single line feed inside one stands for a blank.
 SESSIONS = [
@@ -62,6 +73,12 @@ def main():
         write("fuzz_dialogue", DIALOGUE_HEADERS[i % len(DIALOGUE_HEADERS)] + session)
     for text in EXPRESSIONS[:12]:
         write("fuzz_dialogue", b"\x05\x00" + text + b"\n\n\n\n")
+    for text in LONG_EXPRESSIONS:
+        write("fuzz_translate", text)
+    # A long expression between short ones, read in 64 KB reads and in
+    # reads of 7 bytes.
+    for header, text in zip([b"\x00\x00", b"\x07\x00"], LONG_EXPRESSIONS[1:3]):
+        write("fuzz_dialogue", header + b"x\n\n" + text + b"\n\ny\n\n\n\n")
 
 
 if __name__ == "__main__":

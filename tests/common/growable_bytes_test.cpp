@@ -6,6 +6,7 @@
 #include <string>
 
 #include "support/counting_text.h"
+#include "support/heap_in_use.h"
 
 namespace sl {
 namespace {
@@ -80,6 +81,24 @@ TEST(GrowableBytes, MakesRoomAfterTheBytesItHolds) {
     bytes.added(c.asked);
     EXPECT_TRUE(std::string_view(bytes.data(), bytes.size()) == held + std::string(c.asked, 'x'));
   }
+}
+
+// Past 64 KB the bytes move out of their block from malloc, into a mapping
+// of their own where the platform has one: the block is given back then,
+// and the mapping once the buffer is gone. Filled a kilobyte at a time to
+// 300 KB, through every kind of block, a buffer leaves the heap as it was.
+TEST(GrowableBytes, GivesBackEveryBlockItLeaves) {
+  if (!testing::kHeapIsCounted) GTEST_SKIP() << "the heap in use is not told here";
+  const std::size_t before = testing::heapInUse();
+  {
+    GrowableBytes bytes;
+    for (int i = 0; i < 300; ++i) {
+      std::memset(bytes.roomFor(1024), 'x', 1024);
+      bytes.added(1024);
+    }
+    ASSERT_EQ(bytes.size(), 300u * 1024);
+  }
+  EXPECT_EQ(testing::heapInUse(), before);
 }
 
 }  // namespace

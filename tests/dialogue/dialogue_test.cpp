@@ -4,6 +4,7 @@
 
 #include "dialogue/dialogue_cases.h"
 #include "support/memory_streams.h"
+#include "support/popped_closer.h"
 #include "support/same_text.h"
 
 namespace sl::testing {
@@ -48,6 +49,27 @@ TEST(Dialogue, BlockBufferedOutputIsFlushedBeforeTheReport) {
   EXPECT_EQ(output.text().size(), 21 * kP.size() + 20 * 4);
   EXPECT_EQ(output.writes(), output.text().size() / 512 + 1);
   EXPECT_EQ(errors.text(), "\nFail: Invalid Expression: \n");
+}
+
+// Nothing of a failing expression is written, even where its translation
+// runs past the first 64 KB chunk and only the check of the whole text can
+// tell that it fails: a list left open behind a closer just popped.
+TEST(Dialogue, ALongFailingExpressionWritesNothing) {
+  for (std::size_t gap = 0; gap < 16; ++gap) {
+    const std::string text = listLeftOpenPastAPoppedCloser(gap);
+    MemorySource input(text + "\n\n");
+    MemorySink output;
+    MemorySink errors;
+    EXPECT_EQ(runDialogue(input, output, errors, false), 1) << gap;
+    EXPECT_EQ(output.text(), kP) << gap;
+    std::string elements;
+    for (int i = 0; i < 20000; ++i) elements += ",x1";
+    EXPECT_TRUE(sameText(errors.text(), "\nFail: Invalid Expression: " + elements + ",(LST[" +
+                                            "(LST[(LST[(LST[(LST[(LST[(LST[(LST[(LST[(LST[(LST[" +
+                                            "(LST[(LST[(LST[(LST[(LST[if,]" +
+                                            "])])])])])])])])])])])])])])])])\n"))
+        << gap;
+  }
 }
 
 // The flush before a report fails too: the report still goes out, and it is

@@ -35,6 +35,19 @@ TEST(EndToEnd, NamesAroundTheChunkSize) {
   EXPECT_EQ(result.status, 0);
 }
 
+// A name longer than a chunk called on an argument as long, through a pipe:
+// the name, held back until the text is checked, comes out once and first.
+TEST(EndToEnd, LongNamesCalledOnLongArgumentsThroughAPipe) {
+  for (const auto& [text, translation] : longNamesCalledOnLongArguments()) {
+    LiveProcess program(LiveProcess::Channel::kPipe, LiveProcess::Channel::kPipe);
+    // The pipe holds the last line feeds while the program reads the rest.
+    program.type(text + "\n\n\n\n");
+    const ProcessResult result = program.finish();
+    EXPECT_TRUE(sameText(result.output, kP + translation + kP)) << text.substr(0, 20);
+    EXPECT_EQ(result.status, 0);
+  }
+}
+
 TEST(EndToEnd, ArgumentsAreIgnored) {
   const ProcessResult result =
       runProgram("x\n\n\n\n", InputWiring::kFile, OutputWiring::kFile, {"--help", "-v"});

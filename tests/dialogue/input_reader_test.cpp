@@ -12,10 +12,9 @@
 namespace sl {
 namespace {
 
-// The texts the reader returns for `input`, in order, then "!" + the message
-// that ended the input.
-std::vector<std::string> readAll(std::string_view input, std::size_t chunk) {
-  MemorySource source(input, chunk);
+// The texts the reader returns for what `source` hands out, in order, then
+// "!" + the message that ended the input.
+std::vector<std::string> readAll(ByteSource& source) {
   InputReader reader(source);
   std::vector<std::string> texts;
   try {
@@ -34,6 +33,11 @@ std::vector<std::string> readAll(std::string_view input, std::size_t chunk) {
     texts.push_back("!" + e.message());
   }
   return texts;
+}
+
+std::vector<std::string> readAll(std::string_view input, std::size_t chunk) {
+  MemorySource source(input, chunk);
+  return readAll(source);
 }
 
 const std::string kEnd = "!end of file\noperation: read one character\nstream: standard input\n";
@@ -67,6 +71,27 @@ TEST(InputReader, Expressions) {
     for (std::size_t chunk : {std::size_t{1}, std::size_t{2}, std::size_t{0}}) {
       EXPECT_EQ(readAll(c.input, chunk), c.texts) << c.input << " chunk " << chunk;
     }
+  }
+}
+
+// The pair of line feeds that ends an expression is looked for among the
+// bytes read, never past them, where a line feed of an earlier read may
+// still lie: here the second read leaves "a\n" over the bytes "\nc\n\n" of
+// the first, and "a" ends only with the third.
+TEST(InputReader, ReadsOfTheirOwnSizes) {
+  struct Case {
+    std::vector<std::string> reads;
+    std::vector<std::string> texts;
+  };
+  const Case cases[] = {
+      {{"bbbb\n\nc\n\n", "d\n\na\n", "\n"}, {"bbbb", "c", "d", "a", kEnd}},
+      {{"bbbb\n\nc\n\n", "d\n\na\n", "\n\n\n"}, {"bbbb", "c", "d", "a", "", kEnd}},
+      {{"x\n", "\n"}, {"x", kEnd}},
+      {{"x\n\n\n", "y\n", "\n"}, {"x", " y", kEnd}},
+  };
+  for (const Case& c : cases) {
+    GivenReadsSource source(c.reads);
+    EXPECT_EQ(readAll(source), c.texts) << c.reads.front();
   }
 }
 

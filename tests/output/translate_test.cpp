@@ -2,10 +2,14 @@
 
 #include <gtest/gtest.h>
 
+#include <functional>
 #include <string>
+#include <utility>
+#include <vector>
 
 #include "output/translate_cases.h"
 #include "support/guarded_region.h"
+#include "support/heap_in_use.h"
 #include "support/names_around_a_chunk.h"
 #include "support/same_text.h"
 
@@ -68,7 +72,7 @@ TEST(Translate, StreamsLongTranslationsInChunks) {
   struct Case {
     std::string text, output;
   };
-  const Case cases[] = {
+  std::vector<Case> cases = {
       {manyPieces, manyPiecesOut},
       {"f[" + longName + "]", "f (" + longName + " )\n\n"},
       {longName, longName + " \n\n"},
@@ -76,6 +80,9 @@ TEST(Translate, StreamsLongTranslationsInChunks) {
       {"(x " + longLiteral + " " + longName + ")",
        "(LST [x ,(SYM " + longLiteral + ")," + longName + " ])\n\n"},
   };
+  for (auto& [text, output] : sl::testing::longNamesCalledOnLongArguments()) {
+    cases.push_back({std::move(text), std::move(output)});
+  }
   for (const Case& c : cases) {
     std::string out;
     std::size_t chunks = 0;
@@ -84,9 +91,9 @@ TEST(Translate, StreamsLongTranslationsInChunks) {
       out.append(chunk);
       ++chunks;
     });
-    EXPECT_EQ(out, c.output);
+    EXPECT_TRUE(sameText(out, c.output)) << c.text.substr(0, 20);
     EXPECT_GE(chunks, 2u);
-    EXPECT_EQ(translate(c.text), c.output);
+    EXPECT_TRUE(sameText(translate(c.text), c.output)) << c.text.substr(0, 20);
   }
 }
 
@@ -122,6 +129,23 @@ TEST(Translate, LongTextsThatFailWriteNothing) {
       EXPECT_EQ(outcome(text), c.outcome) << c.tail << " after " << elements;
     }
   }
+}
+
+// Nesting past some 65,500 levels moves the translation's open brackets, and
+// the check's closers, out of their first blocks: each block is given back,
+// and a hundred translations leave the heap as they found it.
+TEST(Translate, GivesBackTheMemoryOfDeepNesting) {
+  if (!sl::testing::kHeapIsCounted) GTEST_SKIP() << "the heap in use is not told here";
+  const std::string text = std::string(200000, '(') + std::string(200000, ')');
+  std::size_t written = 0;
+  const std::function<void(std::string_view)> count = [&written](std::string_view chunk) {
+    written += chunk.size();
+  };
+  const std::size_t before = sl::testing::heapInUse();
+  for (int i = 0; i < 100; ++i) translate(text, count);
+  EXPECT_EQ(sl::testing::heapInUse(), before);
+  // "(LST [" and "])" for each level, and the empty line.
+  EXPECT_EQ(written, 100u * (200000 * 8 + 2));
 }
 
 // What the caller's writer throws reaches the caller unchanged, and nothing

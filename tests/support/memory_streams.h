@@ -5,6 +5,7 @@
 #include <cstring>
 #include <string>
 #include <string_view>
+#include <utility>
 #include <vector>
 
 #include "dialogue/byte_streams.h"
@@ -36,6 +37,27 @@ class MemorySource : public ByteSource {
   std::size_t chunk_;
   std::size_t failAt_;
   std::size_t reads_ = 0;
+};
+
+// Hands out the reads it is given, one a call, whatever room is offered
+// beyond them, and then the end of the input: input that arrives as a
+// terminal or a pipe delivers it, in pieces of its own sizes.
+class GivenReadsSource : public ByteSource {
+ public:
+  explicit GivenReadsSource(std::vector<std::string> reads) : reads_(std::move(reads)) {}
+
+  std::size_t read(char* buffer, std::size_t capacity) override {
+    if (next_ == reads_.size()) return 0;
+    const std::string& data = reads_[next_++];
+    if (data.size() > capacity)
+      throw ioFailure("read larger than the room", kReadOperation, "memory");
+    std::memcpy(buffer, data.data(), data.size());
+    return data.size();
+  }
+
+ private:
+  std::vector<std::string> reads_;
+  std::size_t next_ = 0;
 };
 
 class MemorySink : public ByteSink {

@@ -39,4 +39,19 @@ inline std::vector<TranslatedText> namesAroundAChunk() {
   return cases;
 }
 
+// A name longer than the 64 KB chunk, called on an argument as long: the
+// name is the one token long enough to be handed on before the whole text
+// is checked, and it is held back until the check passes. It must then come
+// out once, and before its argument, whether the argument comes first or
+// after a short one.
+inline std::vector<TranslatedText> longNamesCalledOnLongArguments() {
+  const std::string name(65537, 'a');
+  return {
+      {name + "[" + std::string(65537, 'b') + "]",
+       name + " (" + std::string(65537, 'b') + " )\n\n"},
+      {name + "[x; " + std::string(65535, 'b') + "]",
+       name + " (x ," + std::string(65535, 'b') + " )\n\n"},
+  };
+}
+
 }  // namespace sl::testing

@@ -9,6 +9,7 @@
 #include "common/fatal_error.h"
 #include "sltranslate/translate.h"
 #include "support/guarded_region.h"
+#include "support/popped_closer.h"
 
 namespace sl {
 namespace {
@@ -108,6 +109,17 @@ TEST_F(CheckExpression, RaisesWhatTheTranslationRaisesAcrossDeepNesting) {
     for (const std::string& text : texts) {
       EXPECT_TRUE(raisesAsTranslated(text));
     }
+  }
+}
+
+// Sixteen closing brackets are compared with the sixteen innermost closers
+// at once, and never with the one popped just before, which is no longer
+// open. Here that one is a "]" and the text goes on with "]" and fifteen
+// ")": inside a list a "]" stands for itself, so fifteen brackets close and
+// the outer list is left open, wherever the blocks of sixteen begin.
+TEST_F(CheckExpression, ComparesOnlyTheClosersStillOpen) {
+  for (std::size_t gap = 0; gap < 16; ++gap) {
+    EXPECT_TRUE(raisesAsTranslated(testing::listLeftOpenPastAPoppedCloser(gap))) << gap;
   }
 }
 

@@ -59,15 +59,18 @@ test('latin1 takes every byte to its own character and back', () => {
 });
 
 test('latin1 refuses a character beyond U+00FF, naming it and its place', () => {
-  assert.throws(() => encode('f[x; €]', 'latin1'), {
-    name: 'RangeError',
-    message: "'€' (U+20AC) at position 5 has no Latin-1 byte: Latin-1 holds U+0000 to U+00FF only",
-  });
-  assert.throws(() => encode('ab😀', 'latin1'), {
-    name: 'RangeError',
-    message:
-      "'😀' (U+1F600) at position 2 has no Latin-1 byte: Latin-1 holds U+0000 to U+00FF only",
-  });
+  // A code point is named in four hex digits at least, five past U+FFFF.
+  const refused = [
+    ['f[x; €]', "'€' (U+20AC) at position 5"],
+    ['ab😀', "'😀' (U+1F600) at position 2"],
+    ['ā', "'ā' (U+0101) at position 0"],
+  ];
+  for (const [text, named] of refused) {
+    assert.throws(() => encode(text, 'latin1'), {
+      name: 'RangeError',
+      message: `${named} has no Latin-1 byte: Latin-1 holds U+0000 to U+00FF only`,
+    });
+  }
   assert.throws(() => translate('ā', { encoding: 'latin1' }), RangeError);
 });
 
