@@ -20,6 +20,7 @@ install(TARGETS sltranslate_library EXPORT sltranslateTargets
   LIBRARY DESTINATION ${CMAKE_INSTALL_LIBDIR} COMPONENT dev
   RUNTIME DESTINATION ${CMAKE_INSTALL_BINDIR} COMPONENT dev)
 install(FILES include/sltranslate/translate.h include/sltranslate/fatal_error.h
+              ${PROJECT_BINARY_DIR}/include/sltranslate/version.h
         DESTINATION ${CMAKE_INSTALL_INCLUDEDIR}/sltranslate COMPONENT dev)
 install(EXPORT sltranslateTargets NAMESPACE sltranslate:: DESTINATION ${SLT_CMAKE_DIR}
         COMPONENT dev)

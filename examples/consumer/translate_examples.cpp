@@ -2,6 +2,7 @@
 // failing one. Exits 0 when every translation reads as expected.
 
 #include <sltranslate/translate.h>
+#include <sltranslate/version.h>
 
 #include <iostream>
 #include <string>
@@ -16,6 +17,8 @@ int main() {
       {"(a b c)", "(LST [a ,b ,c ])\n\n"},
       {"\"text\"", "(SYM \"text\")\n\n"},
   };
+  std::cout << "sltranslate " << SLTRANSLATE_VERSION << "\n";
+  static_assert(SLTRANSLATE_VERSION_MAJOR == 1, "written for the 1.x API");
   int status = 0;
   for (const Example& example : examples) {
     const std::string output = sltranslate::translate(example.text);

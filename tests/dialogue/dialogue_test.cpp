@@ -56,8 +56,8 @@ TEST(Dialogue, BlockBufferedOutputIsFlushedBeforeTheReport) {
 // tell that it fails: a list left open behind a closer just popped.
 TEST(Dialogue, ALongFailingExpressionWritesNothing) {
   for (std::size_t gap = 0; gap < 16; ++gap) {
-    const std::string text = listLeftOpenPastAPoppedCloser(gap);
-    MemorySource input(text + "\n\n");
+    const std::string text = listLeftOpenPastAPoppedCloser(gap) + "\n\n";
+    MemorySource input(text);
     MemorySink output;
     MemorySink errors;
     EXPECT_EQ(runDialogue(input, output, errors, false), 1) << gap;
