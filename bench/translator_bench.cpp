@@ -10,18 +10,11 @@ namespace {
 
 // Counts what the translation finds, so that its grammar's work is measured
 // without any layout or storage behind it.
-struct CountingSink {
+struct CountingSink : IgnoringSink {
   std::size_t count = 0;
-  void step() {}
   void name(const char*, const char*, bool) { ++count; }
-  void numeral(const char*, const char*, bool) { ++count; }
-  void literal(const char*, const char*, bool) { ++count; }
-  void stray(const char*, const char*, bool) { ++count; }
+  void token(const char*, const char*, bool) { ++count; }
   void fixed(FixedPieces) { ++count; }
-  void firstElement() {}
-  void opened(Frame, const char*) { ++count; }
-  void closed(Frame) { ++count; }
-  void end() {}
   [[noreturn]] void lexicalFailure(const char* at, const char* textEnd) {
     raiseLexicalFailure(at, textEnd);
   }

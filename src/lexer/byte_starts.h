@@ -17,10 +17,10 @@ enum class Start : std::uint8_t {
   kName,
   kLiteral,
   kHyphen,
-  kListOpen,
-  kListClose,
-  kBracketOpen,
-  kBracketClose,
+  kOpenParen,
+  kCloseParen,
+  kOpenSquare,
+  kCloseSquare,
   kSemicolon,
   // Whitespace too, but told apart: it is what stands after a padded text.
   kLineFeed,
@@ -48,16 +48,16 @@ constexpr std::array<Start, 256> makeStarts() {
           start = Start::kHyphen;
           break;
         case '(':
-          start = Start::kListOpen;
+          start = Start::kOpenParen;
           break;
         case ')':
-          start = Start::kListClose;
+          start = Start::kCloseParen;
           break;
         case '[':
-          start = Start::kBracketOpen;
+          start = Start::kOpenSquare;
           break;
         case ']':
-          start = Start::kBracketClose;
+          start = Start::kCloseSquare;
           break;
         default:  // ';', the last of the six
           start = Start::kSemicolon;

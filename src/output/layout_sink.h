@@ -51,31 +51,16 @@ class LayoutSink {
     putToken(start, end, wide);
     put(decoration.suffix);
   }
-  [[gnu::always_inline]] void numeral(const char* start, const char* end, bool wide) {
-    put(FixedPieces::kNumeralOpen);
-    putToken(start, end, wide);
-    put(FixedPieces::kNumeralClose);
-  }
-  [[gnu::always_inline]] void literal(const char* start, const char* end, bool wide) {
-    put(FixedPieces::kLiteralOpen);
-    putToken(start, end, wide);
-    put(FixedPieces::kClose);
-  }
-  // A ")", "]", ";", "-" or "-->" that stands for itself.
-  [[gnu::always_inline]] void stray(const char* start, const char* end, bool wide) {
+  // Any other token, copied as it stands.
+  [[gnu::always_inline]] void token(const char* start, const char* end, bool wide) {
     putToken(start, end, wide);
   }
-  [[gnu::always_inline]] void fixed(FixedPieces group) { put(group); }
+  [[gnu::always_inline]] void fixed(FixedPieces group) { put(laidOut(group)); }
+  // Where brackets open and close, and where a list's first element begins,
+  // changes nothing in the layout: the pieces say it all.
   [[gnu::always_inline]] void firstElement() {}
-  [[gnu::always_inline]] void opened(Frame kind, const char*) { put(openingOf(kind)); }
-  [[gnu::always_inline]] void closed(Frame kind) {
-    // Each kind's own fixed text, rather than one looked up by kind.
-    if (kind == frame::kArguments) {
-      put(closingOf(frame::kArguments));
-    } else if (kind != frame::kClauses) {
-      put(closingOf(frame::kList));
-    }
-  }
+  [[gnu::always_inline]] void opened(Frame, const char*) {}
+  [[gnu::always_inline]] void closed(Frame) {}
   // Ends the translation with the closing piece, and leaves the room's
   // cursor after it.
   void end() {
@@ -99,7 +84,6 @@ class LayoutSink {
     std::memcpy(at_, fixed.data(), fixed.size());
     at_ += fixed.size();
   }
-  [[gnu::always_inline]] void put(FixedPieces group) { put(laidOut(group)); }
   // The token from `start` to `end`, in the room made for it. When `wide`,
   // kWideCopy bytes may be read from its start.
   [[gnu::always_inline]] void putToken(const char* start, const char* end, bool wide) {

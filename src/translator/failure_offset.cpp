@@ -10,20 +10,10 @@ namespace sl {
 namespace {
 
 // Takes nothing of the output, and keeps where the translation failed.
-class FailurePlace {
+class FailurePlace : public IgnoringSink {
  public:
   explicit FailurePlace(std::string_view text) : text_(text), offset_(text.size()) {}
 
-  void step() {}
-  void name(const char*, const char*, bool) {}
-  void numeral(const char*, const char*, bool) {}
-  void literal(const char*, const char*, bool) {}
-  void stray(const char*, const char*, bool) {}
-  void fixed(FixedPieces) {}
-  void firstElement() {}
-  void opened(Frame, const char*) {}
-  void closed(Frame) {}
-  void end() {}
   void lexicalFailure(const char* at, const char*) {
     offset_ = static_cast<std::size_t>(at - text_.data());
   }

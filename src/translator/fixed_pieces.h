@@ -57,21 +57,6 @@ constexpr const FixedPieceTexts& textsOf(FixedPieces group) {
   return kFixedPieceTexts[static_cast<std::size_t>(group)];
 }
 
-// What a bracket writes as it opens: "(" after a called name, "(", "LST",
-// "[" for a list, "if" for a conditional.
-constexpr FixedPieces openingOf(Frame kind) {
-  if (kind == frame::kArguments) return FixedPieces::kOpen;
-  return kind == frame::kClauses ? FixedPieces::kIf : FixedPieces::kListOpen;
-}
-// What it writes as it closes: "]", ")" for a list, ")" for a call, and
-// nothing for a conditional, whose clauses end with their last expression.
-constexpr bool closesWithPieces(Frame kind) {
-  return kind != frame::kClauses;
-}
-constexpr FixedPieces closingOf(Frame kind) {
-  return kind == frame::kArguments ? FixedPieces::kClose : FixedPieces::kListClose;
-}
-
 // Appended after every translation: the empty line that ends it. It is
 // copied unchanged, with no layout of its own.
 inline constexpr std::string_view kClosingPiece = "\n\n";

@@ -22,25 +22,32 @@
 // Anything a bracket does not take as its own step begins an expression, and
 // a ")", "]", ";", "-" or "-->" that begins one stands for itself.
 //
-// The sink decides what becomes of each finding: the program lays it out
-// as output (output/layout_sink.h); the message of a bracket left open is
-// gathered from the same findings (translator/unclosed_bracket.cpp). A sink
-// provides:
+// The loop decides what each form becomes, and hands the sink the pieces of
+// the translation in order, and where brackets open and close: the program
+// lays the pieces out as output (output/layout_sink.h); the message of a
+// bracket left open is gathered from the same pieces
+// (translator/unclosed_bracket.cpp). A sink provides:
 //   step()                       before each token;
-//   name(start, end, wide), numeral(...), literal(...), stray(...)
-//                                a token, where `wide` says that 16 bytes
+//   name(start, end, wide)       a name, which the layout follows with a blank;
+//   token(start, end, wide)      any other token copied as it stands: a
+//                                numeral, a literal, or a stray token;
+//                                `wide` says that kReadableFromToken bytes
 //                                may be read from `start`;
-//   fixed(group)                 "then", "else if", or a "," between
-//                                elements or arguments;
+//   fixed(group)                 a group of fixed pieces
+//                                (translator/fixed_pieces.h);
 //   firstElement()               a list's first element, or the
 //                                expression's own first token, begins;
 //   opened(kind, at), closed(kind)
-//                                a bracket opens at `at`, or the innermost
-//                                one closes (kinds: translator/bracket_frame.h);
+//                                a bracket opens at `at`, after its opening
+//                                group, or the innermost one closes, before
+//                                its closing group (kinds:
+//                                translator/bracket_frame.h);
 //   end()                        the expression is complete;
 //   lexicalFailure(at, textEnd)  no token can start at `at`;
 //   unclosed(text, depth)        the text ended with `depth` brackets open.
-// After a failure the loop stops; a sink may raise there.
+// After a failure the loop stops; a sink may raise there. A sink that
+// watches only some of these derives from IgnoringSink, which takes the
+// others and does nothing.
 //
 // The loop reads exactly the positions a translation must: the token after
 // a one-token expression, where a failure ends it, and nothing after the
@@ -59,9 +66,7 @@ concept TranslationSink = requires(Sink& sink, const char* at, bool wide, FixedP
                                    Frame kind, std::string_view text, std::size_t depth) {
   sink.step();
   sink.name(at, at, wide);
-  sink.numeral(at, at, wide);
-  sink.literal(at, at, wide);
-  sink.stray(at, at, wide);
+  sink.token(at, at, wide);
   sink.fixed(group);
   sink.firstElement();
   sink.opened(kind, at);
@@ -69,6 +74,26 @@ concept TranslationSink = requires(Sink& sink, const char* at, bool wide, FixedP
   sink.end();
   sink.lexicalFailure(at, at);
   sink.unclosed(text, depth);
+};
+
+// A token whose start lies this many bytes or more before the end of what
+// may be read can be read as this many bytes from its start, whatever its
+// length: the layout copies a short token so (output/layout.h).
+inline constexpr std::size_t kReadableFromToken = 16;
+
+// Takes every finding and does nothing with it: the base of a sink that
+// watches only a few.
+struct IgnoringSink {
+  void step() {}
+  void name(const char*, const char*, bool) {}
+  void token(const char*, const char*, bool) {}
+  void fixed(FixedPieces) {}
+  void firstElement() {}
+  void opened(Frame, const char*) {}
+  void closed(Frame) {}
+  void end() {}
+  void lexicalFailure(const char*, const char*) {}
+  void unclosed(std::string_view, std::size_t) {}
 };
 
 // What a translation leaves: its sink, with what it gathered, and the
@@ -94,9 +119,9 @@ template <bool kPadded, TranslationSink Sink, typename Frames>
 [[gnu::always_inline]] inline Translated<Sink> translateExpression(std::string_view text, Sink sink,
                                                                    Frames& outer) {
   const char* const textEnd = text.data() + text.size();
-  // Whether a token starting at `token` can be copied as 16 bytes without
-  // reading past what may be read.
-  const char* const wideCopyEnd = text.size() >= 16 ? textEnd - 15 : text.data();
+  // Whether kReadableFromToken bytes may be read from `token`.
+  const char* const wideCopyEnd =
+      text.size() >= kReadableFromToken ? textEnd - (kReadableFromToken - 1) : text.data();
   const auto wide = [wideCopyEnd](const char* token) { return kPadded || token < wideCopyEnd; };
   Frame innermost = frame::kTopLevel;
   std::size_t depth = 0;
@@ -132,14 +157,19 @@ template <bool kPadded, TranslationSink Sink, typename Frames>
     }
     const char* const token = p;
     switch (start) {
+      // numeral -> digits: "(NUM \"" digits "\")"
       case Start::kNumeral:
         p = endOfNumeral<kPadded>(p + 1, textEnd);
         if (!beginElement()) {
           after = token;
           goto complete;
         }
-        sink.numeral(token, p, wide(token));
+        sink.fixed(FixedPieces::kNumeralOpen);
+        sink.token(token, p, wide(token));
+        sink.fixed(FixedPieces::kNumeralClose);
         continue;
+      // name -> letter letters-or-digits, and name "[" arguments "]" ->
+      // name "(" arguments ")"
       case Start::kName:
         p = endOfName<kPadded>(p + 1, textEnd);
         if (!beginElement()) {
@@ -150,19 +180,24 @@ template <bool kPadded, TranslationSink Sink, typename Frames>
         // The whitespace after the name is passed over once, here.
         p = endOfWhitespace<kPadded>(p, textEnd);
         if (isBracketAt<kPadded>(p, textEnd)) {
+          sink.fixed(FixedPieces::kOpen);
           sink.opened(frame::kArguments, p);
           openFrame(frame::kArguments, innermost, depth, outer);
           ++p;
         }
         continue;
+      // literal -> "\"" bytes "\"": "(SYM " literal ")"
       case Start::kLiteral:
         p = token_scan::endOfQuoted(p, textEnd);
         if (!beginElement()) {
           after = token;
           goto complete;
         }
-        sink.literal(token, p, wide(token));
+        sink.fixed(FixedPieces::kLiteralOpen);
+        sink.token(token, p, wide(token));
+        sink.fixed(FixedPieces::kClose);
         continue;
+      // "-->" between a clause's condition and its result: "then"
       case Start::kHyphen:
         if (token_scan::isArrowAt(p, textEnd)) {
           p += 3;
@@ -174,42 +209,52 @@ template <bool kPadded, TranslationSink Sink, typename Frames>
           p += 1;
         }
         break;
-      case Start::kListOpen:
+      // "(" elements ")": "(LST [" elements "])"
+      case Start::kOpenParen:
         ++p;
         if (!beginElement()) {
           after = token;
           goto complete;
         }
+        sink.fixed(FixedPieces::kListOpen);
         sink.opened(frame::kList, token);
         openFrame(frame::kList, innermost, depth, outer);
         continue;
-      case Start::kBracketOpen:
+      // "[" clauses "]": "if " clauses
+      case Start::kOpenSquare:
         ++p;
         if (!beginElement()) {
           after = token;
           goto complete;
         }
+        sink.fixed(FixedPieces::kIf);
         sink.opened(frame::kClauses, token);
         openFrame(frame::kClauses, innermost, depth, outer);
         continue;
-      case Start::kListClose:
+      // The ")" that closes a list.
+      case Start::kCloseParen:
         ++p;
         if (innermost == frame::kList || innermost == frame::kListWithElement) {
           sink.closed(frame::kList);
+          sink.fixed(FixedPieces::kListClose);
           if (closeFrame(innermost, depth, outer)) continue;
           after = p;
           goto complete;
         }
         break;
-      case Start::kBracketClose:
+      // The "]" that closes the arguments of a call, or a conditional, whose
+      // clauses end with their last expression.
+      case Start::kCloseSquare:
         ++p;
         if (innermost == frame::kClauses || innermost == frame::kArguments) {
           sink.closed(innermost);
+          if (innermost == frame::kArguments) sink.fixed(FixedPieces::kClose);
           if (closeFrame(innermost, depth, outer)) continue;
           after = p;
           goto complete;
         }
         break;
+      // ";" between clauses: "else if"; between arguments: ","
       case Start::kSemicolon:
         ++p;
         if (innermost == frame::kClauses) {
@@ -221,10 +266,12 @@ template <bool kPadded, TranslationSink Sink, typename Frames>
           continue;
         }
         break;
+      // A line feed is whitespace, unless it is the one after a padded text.
       case Start::kLineFeed:
         if (kPadded && p == textEnd) goto ranOut;
         ++p;
         continue;
+      // No token starts here.
       case Start::kFailure:
         sink.lexicalFailure(p, textEnd);
         after = p;
@@ -237,7 +284,7 @@ template <bool kPadded, TranslationSink Sink, typename Frames>
       after = token;
       goto complete;
     }
-    sink.stray(token, p, wide(token));
+    sink.token(token, p, wide(token));
   }
 
   // The text ran out: after the expression's one token, or inside brackets.

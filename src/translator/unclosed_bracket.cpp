@@ -15,23 +15,14 @@ namespace {
 // Each time a bracket opens at that depth, what was gathered before it is
 // dropped, so at the end of the text what is left is the innermost open
 // bracket's.
-class BarePieces {
+class BarePieces : public IgnoringSink {
  public:
   explicit BarePieces(std::string_view text, std::size_t depth) : text_(text), depth_(depth) {}
 
-  void step() {}
-  void name(const char* start, const char* end, bool) { token(start, end); }
-  void numeral(const char* start, const char* end, bool) {
-    fixed(FixedPieces::kNumeralOpen);
-    token(start, end);
-    fixed(FixedPieces::kNumeralClose);
+  void name(const char* start, const char* end, bool) { token(start, end, false); }
+  void token(const char* start, const char* end, bool) {
+    if (inside()) pieces_.append(start, end);
   }
-  void literal(const char* start, const char* end, bool) {
-    fixed(FixedPieces::kLiteralOpen);
-    token(start, end);
-    fixed(FixedPieces::kClose);
-  }
-  void stray(const char* start, const char* end, bool) { token(start, end); }
   void fixed(FixedPieces group) {
     if (!inside()) return;
     for (std::string_view text : textsOf(group)) pieces_.append(text);
@@ -39,27 +30,19 @@ class BarePieces {
   void firstElement() {
     if (at_ == depth_) fixed(FixedPieces::kSeparator);
   }
-  void opened(Frame kind, const char* at) {
-    fixed(openingOf(kind));
+  // The bracket's opening group comes before it opens, and its closing
+  // group after it closes: both outside it.
+  void opened(Frame, const char* at) {
     if (++at_ != depth_) return;
     pieces_.clear();
     offset_ = static_cast<std::size_t>(at - text_.data());
   }
-  void closed(Frame kind) {
-    --at_;
-    if (closesWithPieces(kind)) fixed(closingOf(kind));
-  }
-  void end() {}
-  void lexicalFailure(const char*, const char*) {}
-  void unclosed(std::string_view, std::size_t) {}
+  void closed(Frame) { --at_; }
 
   UnclosedBracket failure() { return {"Invalid Expression: " + std::move(pieces_), offset_}; }
 
  private:
   bool inside() const { return at_ >= depth_; }
-  void token(const char* start, const char* end) {
-    if (inside()) pieces_.append(start, end);
-  }
 
   std::string_view text_;
   std::size_t depth_;

@@ -11,23 +11,12 @@ namespace {
 // Collects the pieces of a translation. With `bare`, only those inside the
 // first bracket, without its own opening and closing pieces, and with a
 // "," in front of every element of a list.
-class PieceCollector {
+class PieceCollector : public IgnoringSink {
  public:
   explicit PieceCollector(bool bare) : bare_(bare) {}
 
-  void step() {}
   void name(const char* start, const char* end, bool) { add({start, end}); }
-  void numeral(const char* start, const char* end, bool) {
-    fixed(FixedPieces::kNumeralOpen);
-    add({start, end});
-    fixed(FixedPieces::kNumeralClose);
-  }
-  void literal(const char* start, const char* end, bool) {
-    fixed(FixedPieces::kLiteralOpen);
-    add({start, end});
-    fixed(FixedPieces::kClose);
-  }
-  void stray(const char* start, const char* end, bool) { add({start, end}); }
+  void token(const char* start, const char* end, bool) { add({start, end}); }
   void fixed(FixedPieces group) {
     for (std::string_view text : textsOf(group)) {
       if (!text.empty()) add(text);
@@ -38,19 +27,13 @@ class PieceCollector {
     hadElement_ = true;
     fixed(FixedPieces::kSeparator);
   }
-  void opened(Frame kind, const char*) {
-    fixed(openingOf(kind));
-    ++depth_;
-  }
+  // The first bracket's own opening group comes before it opens, and its
+  // closing group after it closes: bare, both are left out.
+  void opened(Frame, const char*) { ++depth_; }
   void closed(Frame kind) {
     --depth_;
-    if (bare_ && depth_ == 0) {
-      if (kind == frame::kList && !hadElement_) pieces.push_back(",");
-    } else if (closesWithPieces(kind)) {
-      fixed(closingOf(kind));
-    }
+    if (bare_ && depth_ == 0 && kind == frame::kList && !hadElement_) pieces.push_back(",");
   }
-  void end() {}
   [[noreturn]] void lexicalFailure(const char* at, const char* textEnd) {
     raiseLexicalFailure(at, textEnd);
   }

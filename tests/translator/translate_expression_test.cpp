@@ -13,11 +13,21 @@ namespace {
 struct TokensOnly {
   void step();
   void name(const char*, const char*, bool);
-  void numeral(const char*, const char*, bool);
-  void literal(const char*, const char*, bool);
-  void stray(const char*, const char*, bool);
+  void token(const char*, const char*, bool);
 };
-static_assert(!TranslationSink<TokensOnly> && !TranslationSink<int>);
+// Where brackets open and close is taken without the place of the opening.
+struct PlacelessBrackets : TokensOnly {
+  void fixed(FixedPieces);
+  void firstElement();
+  void opened(Frame);
+  void closed(Frame);
+  void end();
+  void lexicalFailure(const char*, const char*);
+  void unclosed(std::string_view, std::size_t);
+};
+static_assert(!TranslationSink<TokensOnly> && !TranslationSink<PlacelessBrackets> &&
+              !TranslationSink<int>);
+static_assert(TranslationSink<IgnoringSink>);
 
 TEST(TranslateExpression, Forms) {
   for (const TranslationCase& c : expressionFormCases())
