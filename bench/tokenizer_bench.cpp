@@ -1,6 +1,6 @@
 #include "bench_inputs.h"
-#include "lexer/token_cursor.h"
 #include "stage_benchmarks.h"
+#include "support/token_cursor.h"
 
 namespace sl::bench {
 namespace {

@@ -33,7 +33,7 @@ void translateToCounter(benchmark::State& state, const std::string& text) {
 
 // The check pass, which runs before a translation longer than 64 KB goes out.
 void checkOnly(benchmark::State& state, const std::string& text) {
-  for (auto _ : state) checkExpression(tokenize(text));
+  for (auto _ : state) checkExpression(text);
   setBytesProcessed(state, text);
 }
 

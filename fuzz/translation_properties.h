@@ -5,7 +5,6 @@
 #include <string_view>
 
 #include "common/fatal_error.h"
-#include "lexer/token_cursor.h"
 #include "output/translate_in_chunks.h"
 #include "output/translate_in_place.h"
 #include "sltranslate/translate.h"
@@ -137,7 +136,7 @@ inline std::string checkSurroundingWhitespace(std::string_view text, std::string
 // streamed translation writes only what it let through.
 inline std::string checkPassOutcome(std::string_view text) {
   try {
-    checkExpression(tokenize(text));
+    checkExpression(text);
     return "";
   } catch (const FatalError& e) {
     return "!" + e.message();
@@ -160,7 +159,7 @@ inline std::string translationViolation(std::string_view text) {
   }
   if (text.size() <= kLongestTextInPlace) {
     if (inPlaceOutcome(text) != outcome) return "the translation in place disagrees";
-    if (!startsWith(outcome, "!") && outcome.size() > 12 * text.size() + 2) {
+    if (!startsWith(outcome, "!") && outcome.size() > mostOutputOf(text.size())) {
       return "a translation outgrew its room in place";
     }
   }

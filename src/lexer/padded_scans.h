@@ -2,7 +2,7 @@
 
 #include "lexer/byte_starts.h"
 #include "lexer/char_classes.h"
-#include "lexer/token_cursor.h"
+#include "lexer/token_scans.h"
 
 namespace sl {
 
@@ -50,6 +50,23 @@ template <bool kPadded>
     }
   }
   return token_scan::endOfLettersOrDigits(p, textEnd);
+}
+
+// Where the token that starts at `p` ends, in a text that is not padded:
+// any token but a failure, read as the translation reads it.
+inline const char* endOfTokenAt(const char* p, const char* textEnd) {
+  switch (startAt(p)) {
+    case Start::kNumeral:
+      return endOfNumeral<false>(p + 1, textEnd);
+    case Start::kName:
+      return endOfName<false>(p + 1, textEnd);
+    case Start::kLiteral:
+      return token_scan::endOfQuoted(p, textEnd);
+    case Start::kHyphen:
+      return p + (token_scan::isArrowAt(p, textEnd) ? 3 : 1);
+    default:  // a bracket or ";"
+      return p + 1;
+  }
 }
 
 }  // namespace sl

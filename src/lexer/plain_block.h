@@ -56,41 +56,4 @@ inline PlainBlock plainBlockAt([[maybe_unused]] const char* p) {
 #endif
 }
 
-// For a block of 16 brackets at `p`, where a reader that follows brackets
-// keeps the closing token of each open one: when all 16 open, their closing
-// tokens in order, ")" for "(" and "]" for "[", are stored at `closers` and
-// the answer is true; otherwise nothing is stored.
-inline bool closersOfSixteenOpenings([[maybe_unused]] const char* p,
-                                     [[maybe_unused]] char* closers) {
-#if SLT_HAS_SSE2
-  const __m128i bytes = _mm_loadu_si128(reinterpret_cast<const __m128i*>(p));
-  const __m128i squares = _mm_cmpeq_epi8(bytes, _mm_set1_epi8('['));
-  const __m128i rounds = _mm_cmpeq_epi8(bytes, _mm_set1_epi8('('));
-  if (_mm_movemask_epi8(_mm_or_si128(squares, rounds)) != 0xFFFF) return false;
-  // "(" + 1 is ")", and "[" + 2 is "]": all ones is -1.
-  const __m128i closing = _mm_sub_epi8(_mm_add_epi8(bytes, _mm_set1_epi8(1)), squares);
-  _mm_storeu_si128(reinterpret_cast<__m128i*>(closers), closing);
-  return true;
-#else
-  return false;
-#endif
-}
-
-// Whether the 16 bytes at `p` are the 16 bytes at `top` in reverse order:
-// whether they close, innermost first, the 16 brackets whose closing tokens
-// stand at `top`, innermost last.
-inline bool closesSixteen([[maybe_unused]] const char* p, [[maybe_unused]] const char* top) {
-#if SLT_HAS_SSE2
-  __m128i reversed = _mm_loadu_si128(reinterpret_cast<const __m128i*>(top));
-  reversed = _mm_shuffle_epi32(reversed, _MM_SHUFFLE(0, 1, 2, 3));
-  reversed = _mm_shufflelo_epi16(reversed, _MM_SHUFFLE(2, 3, 0, 1));
-  reversed = _mm_shufflehi_epi16(reversed, _MM_SHUFFLE(2, 3, 0, 1));
-  reversed = _mm_or_si128(_mm_slli_epi16(reversed, 8), _mm_srli_epi16(reversed, 8));
-  const __m128i bytes = _mm_loadu_si128(reinterpret_cast<const __m128i*>(p));
-  return _mm_movemask_epi8(_mm_cmpeq_epi8(bytes, reversed)) == 0xFFFF;
-#else
-  return false;
-#endif
-}
-
 }  // namespace sl

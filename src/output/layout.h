@@ -7,6 +7,7 @@
 
 #include "lexer/token_classes.h"
 #include "translator/fixed_pieces.h"
+#include "translator/readable_bytes.h"
 
 namespace sl {
 
@@ -112,6 +113,8 @@ inline constexpr std::size_t kNameSuffix = decorationOfTranslatedPiece("x").suff
 // A token of up to this many bytes is copied as this many, which may run
 // past it in the output.
 inline constexpr std::size_t kWideCopy = 16;
+static_assert(kWideCopy <= kReadableFromToken,
+              "a short token's copy reads no more than may be read");
 
 namespace room_bounds {
 

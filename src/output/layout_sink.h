@@ -4,8 +4,9 @@
 #include <cstring>
 #include <string_view>
 
-#include "lexer/token_cursor.h"
+#include "lexer/lexical_failure.h"
 #include "output/layout.h"
+#include "output/output_targets.h"
 #include "output/short_copy.h"
 #include "translator/bracket_frame.h"
 #include "translator/fixed_pieces.h"

@@ -19,6 +19,10 @@ namespace sl {
 // than behind a reference; its slow paths take the pointers by value.
 // Copies share the buffer: the one appended to last is the one to finish.
 // `write` must outlive it.
+// The chunks of a long translation, and the buffer a streaming translation
+// gathers them in.
+inline constexpr std::size_t kChunkSize = 64 * 1024;
+
 class StagedOutput {
  public:
   using Write = FunctionRef<void(std::string_view)>;

@@ -33,7 +33,7 @@ class CheckedWrite {
   CheckedWrite(std::string_view text, StagedOutput::Write write) : text_(text), write_(write) {}
   void operator()(std::string_view chunk) {
     if (!checked_ && !hold(chunk)) {
-      checkExpression(tokenize(text_));
+      checkExpression(text_);
       translationEnded();
     }
     if (checked_) write_(chunk);
@@ -99,7 +99,7 @@ void translateCheckedInChunks(std::string_view text, FunctionRef<void(std::strin
   CheckedWrite checked(text, write);
   // Left uninitialised: one is made for every translation, and only the
   // bytes written are ever read.
-  std::array<char, 64 * 1024> buffer;
+  std::array<char, sl::kChunkSize> buffer;
   const StagedOutput::Write checkedWrite = checked;
   StagedOutput staged(buffer, checkedWrite);
   translateIntoStaged<kPadded>(text, staged);
@@ -129,7 +129,7 @@ std::string translate(std::string_view text) {
   std::string out;
   const auto appendChunk = [&out](std::string_view chunk) { out.append(chunk); };
   const sl::StagedOutput::Write append = appendChunk;
-  std::array<char, 64 * 1024> buffer;
+  std::array<char, sl::kChunkSize> buffer;
   sl::StagedOutput staged(buffer, append);
   sl::translateIntoStaged(text, staged);
   staged.finish();

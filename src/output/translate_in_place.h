@@ -5,6 +5,7 @@
 #include <string_view>
 
 #include "output/layout.h"
+#include "translator/readable_bytes.h"
 
 namespace sl {
 
@@ -22,6 +23,8 @@ namespace sl {
 // where it is not, the text takes the streaming way.
 char* translateInPlace(std::string_view text, std::span<char> room);
 inline constexpr std::size_t kReadableAfterText = 16;
+static_assert(kReadableAfterText >= kReadableFromToken,
+              "in a padded text, every token may be read as kReadableFromToken bytes");
 inline constexpr std::size_t kLongestTextInPlace = 4096;
 
 // Room enough for the translation of a text of `size` bytes in place: the

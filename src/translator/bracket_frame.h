@@ -33,6 +33,16 @@ static_assert((kTopLevel & kListOrTopLevel) != 0 && (kClauses & kListOrTopLevel)
               (kArguments & kListOrTopLevel) == 0);
 }  // namespace frame
 
+// The byte that opens each kind of bracket, and the byte that closes it: a
+// list's "(" and ")", and the "[" and "]" of a conditional's clauses and of
+// a call's arguments.
+constexpr char openingByteOf(Frame kind) {
+  return kind == frame::kList ? '(' : '[';
+}
+constexpr char closingByteOf(Frame kind) {
+  return kind == frame::kList ? ')' : ']';
+}
+
 // The innermost frame and the depth are the translation's own variables,
 // where every step reads them without going through memory; the frames of
 // the brackets around the innermost one are kept in `outer`: anything with

@@ -5,10 +5,11 @@
 #include <utility>
 
 #include "lexer/byte_starts.h"
+#include "lexer/lexical_failure.h"
 #include "lexer/padded_scans.h"
-#include "lexer/token_cursor.h"
 #include "translator/bracket_frame.h"
 #include "translator/fixed_pieces.h"
+#include "translator/readable_bytes.h"
 
 // The translation of one expression: its grammar, written once, as one loop
 // over the text that hands what it finds to a sink.
@@ -75,11 +76,6 @@ concept TranslationSink = requires(Sink& sink, const char* at, bool wide, FixedP
   sink.lexicalFailure(at, at);
   sink.unclosed(text, depth);
 };
-
-// A token whose start lies this many bytes or more before the end of what
-// may be read can be read as this many bytes from its start, whatever its
-// length: the layout copies a short token so (output/layout.h).
-inline constexpr std::size_t kReadableFromToken = 16;
 
 // Takes every finding and does nothing with it: the base of a sink that
 // watches only a few.

@@ -62,22 +62,6 @@ TEST(PlainBlock, TakesExactlyThePlainBytes) {
     }
   }
 }
-// Sixteen brackets opened or closed in one step.
-TEST(PlainBlock, OpensOrClosesSixteenBracketsAtOnce) {
-  char closers[17] = {};
-  EXPECT_TRUE(closersOfSixteenOpenings("([[(((([(([[[(((", closers));
-  EXPECT_STREQ(closers, ")]]))))]))]]])))");
-  for (const char* notAllOpening : {"([[(((([(([[[(()", ")[[(((([(([[[(((", "([[((( [(([[[((("}) {
-    std::fill(closers, closers + 16, 'x');
-    EXPECT_FALSE(closersOfSixteenOpenings(notAllOpening, closers)) << notAllOpening;
-    EXPECT_EQ(std::string(closers, 16), std::string(16, 'x')) << notAllOpening;
-  }
-  EXPECT_TRUE(closesSixteen(")))]]])))]]]))))", "))))]]])))]]])))"));
-  EXPECT_FALSE(closesSixteen(")))]]])))]]])))]", "))))]]])))]]])))"));
-  EXPECT_FALSE(closesSixteen("))))]]])))]]])))", "))))]]])))]]])))"));
-  EXPECT_FALSE(closesSixteen("])))]]])))]]])))", "))))]]])))]]])))"));
-}
-
 #else
 // Without the vector code no block is passed over: each is left to be read
 // token by token, and nothing is stored for its brackets.
@@ -85,10 +69,6 @@ TEST(PlainBlock, LeavesEveryBlockToBeReadTokenByToken) {
   const PlainBlock block = plainBlockAt("(a1 b) [c -->d]x");
   EXPECT_EQ(block.length, 0u);
   EXPECT_EQ(block.brackets, 0u);
-  char closers[17] = "xxxxxxxxxxxxxxxx";
-  EXPECT_FALSE(closersOfSixteenOpenings("([[(((([(([[[(((", closers));
-  EXPECT_STREQ(closers, "xxxxxxxxxxxxxxxx");
-  EXPECT_FALSE(closesSixteen(")))]]])))]]]))))", "))))]]])))]]])))"));
 }
 #endif
 

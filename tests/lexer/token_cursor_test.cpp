@@ -1,4 +1,4 @@
-#include "lexer/token_cursor.h"
+#include "support/token_cursor.h"
 
 #include <gtest/gtest.h>
 

@@ -5,7 +5,7 @@
 #include <string_view>
 #include <vector>
 
-#include "lexer/token_cursor.h"
+#include "support/token_cursor.h"
 
 namespace sl {
 

@@ -32,7 +32,7 @@ class CheckExpression : public ::testing::Test {
   // Whether the check raises what the translation raises.
   ::testing::AssertionResult raisesAsTranslated(std::string_view text) {
     const std::string translated = outcomeOf([&] { sltranslate::translate(region_.place(text)); });
-    const std::string checked = outcomeOf([&] { checkExpression(tokenize(region_.place(text))); });
+    const std::string checked = outcomeOf([&] { checkExpression(region_.place(text)); });
     if (checked == translated) return ::testing::AssertionSuccess();
     return ::testing::AssertionFailure() << "text \"" << text << "\": checked \"" << checked
                                          << "\", translated \"" << translated << "\"";

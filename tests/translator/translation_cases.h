@@ -4,7 +4,7 @@
 #include <vector>
 
 #include "common/fatal_error.h"
-#include "lexer/token_cursor.h"
+#include "support/token_cursor.h"
 #include "support/piece_lists.h"
 #include "support/token_texts.h"
 

@@ -1,6 +1,6 @@
 // The message of a deferred lexical failure.
 
-#include "lexer/token_cursor.h"
+#include "lexer/lexical_failure.h"
 
 #include <string>
 
