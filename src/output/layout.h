@@ -5,7 +5,7 @@
 #include <cstddef>
 #include <string_view>
 
-#include "lexer/token_classes.h"
+#include "lexer/identifier_text.h"
 #include "translator/fixed_pieces.h"
 #include "translator/readable_bytes.h"
 

@@ -77,6 +77,17 @@ concept TranslationSink = requires(Sink& sink, const char* at, bool wide, FixedP
   sink.unclosed(text, depth);
 };
 
+// The loop's cases for the brackets are chosen by the byte table: each
+// kind's opening and closing byte (translator/bracket_frame.h) must start
+// what the case expects.
+static_assert(
+    kStarts[static_cast<unsigned char>(openingByteOf(frame::kList))] == Start::kOpenParen &&
+    kStarts[static_cast<unsigned char>(closingByteOf(frame::kList))] == Start::kCloseParen &&
+    kStarts[static_cast<unsigned char>(openingByteOf(frame::kClauses))] == Start::kOpenSquare &&
+    kStarts[static_cast<unsigned char>(closingByteOf(frame::kClauses))] == Start::kCloseSquare &&
+    openingByteOf(frame::kArguments) == openingByteOf(frame::kClauses) &&
+    closingByteOf(frame::kArguments) == closingByteOf(frame::kClauses));
+
 // Takes every finding and does nothing with it: the base of a sink that
 // watches only a few.
 struct IgnoringSink {

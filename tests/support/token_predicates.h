@@ -2,15 +2,15 @@
 
 #include <string_view>
 
-#include "lexer/token_classes.h"
+#include "lexer/identifier_text.h"
 
 namespace sl {
 
 // The token classes as plainly defined, each on a whole candidate text. The
-// tokenizer does not call them: it ends each token in one pass by its bytes'
-// classes. They are the oracle it is checked against, by growing a token for
-// as long as `isValidToken` accepts it. (`isIdentifierToken`, which the
-// formatter uses, lives with the lexer.)
+// scans do not call them: they end each token in one pass by its bytes'
+// classes. They are the oracle the scans are checked against, by growing a
+// token for as long as `isValidToken` accepts it. (`isIdentifierToken`,
+// which the layout uses, lives with the lexer.)
 
 // Every byte a decimal digit; the empty text counts as a number.
 bool isNumberToken(std::string_view candidate);

@@ -1,5 +1,7 @@
 #pragma once
 
+// Whether a text is an identifier, asked of a text as a whole.
+
 #include <cstddef>
 #include <string_view>
 
@@ -7,9 +9,9 @@
 
 namespace sl {
 
-// A lower-case letter, then letters and digits. The formatter asks it of
-// pieces, at run time and as it is compiled; the tokenizer finds
-// identifiers by their bytes' classes (lexer/token_cursor.h).
+// A lower-case letter, then letters and digits. The layout asks it of
+// pieces as it is compiled (output/layout.h); the translation finds names
+// by their bytes' classes instead (lexer/byte_starts.h).
 constexpr bool isIdentifierToken(std::string_view candidate) {
   if (candidate.empty() || !isLowerLetter(static_cast<unsigned char>(candidate[0]))) return false;
   // A plain loop: most identifiers are short, and an unrolled search costs

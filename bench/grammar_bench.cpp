@@ -1,6 +1,6 @@
 #include "bench_inputs.h"
 #include "common/growable_bytes.h"
-#include "stage_benchmarks.h"
+#include "loop_benchmarks.h"
 #include "translator/check_expression.h"
 #include "translator/translation.h"
 #include "translator/unclosed_bracket.h"
@@ -39,7 +39,7 @@ void checkOnly(benchmark::State& state, const std::string& text) {
 
 }  // namespace
 
-void registerTranslatorBenchmarks() {
+void registerGrammarBenchmarks() {
   registerForEveryShape("translate_counting", translateToCounter, kTextSize);
   registerForEveryShape("check", checkOnly, kTextSize);
 }

@@ -1,22 +1,12 @@
 #include "bench_inputs.h"
+#include "loop_benchmarks.h"
 #include "output/translate_in_chunks.h"
 #include "sltranslate/translate.h"
-#include "stage_benchmarks.h"
-#include "support/piece_lists.h"
-#include "translator/fixed_pieces.h"
 
 namespace sl::bench {
 namespace {
 
-// Formats ready pieces: the formatter alone.
-void formatReadyPieces(benchmark::State& state, const std::string& text) {
-  PieceList pieces = piecesOfExpression(text).pieces;
-  pieces.push_back(kClosingPiece);
-  for (auto _ : state) benchmark::DoNotOptimize(formatPieces(pieces));
-  setBytesProcessed(state, text);
-}
-
-// The whole core in one pass, into a string.
+// The whole translation in one pass, into a string.
 void translateWholeText(benchmark::State& state, const std::string& text) {
   for (auto _ : state) benchmark::DoNotOptimize(sltranslate::translate(text));
   setBytesProcessed(state, text);
@@ -37,8 +27,7 @@ void translateStreaming(benchmark::State& state, const std::string& text) {
 
 }  // namespace
 
-void registerFormatterBenchmarks() {
-  registerForEveryShape("format_pieces", formatReadyPieces, kTextSize);
+void registerEntryPointBenchmarks() {
   registerForEveryShape("translate_text", translateWholeText, kTextSize);
   registerForEveryShape("translate_in_chunks", translateStreaming, kTextSize);
 }
