@@ -23,4 +23,6 @@ examples.forEach(([, code, printed], i) => {
   writeFileSync(file, code);
   assert.equal(execFileSync(process.execPath, [file], { encoding: 'utf8' }), printed, file);
 });
-console.log(`sltranslate ${version} installed; its README's ${examples.length} examples print as it says`);
+console.log(
+  `sltranslate ${version} installed; on Node ${process.version} its README's ${examples.length} examples print as it says`,
+);
