@@ -23,6 +23,17 @@ examples.forEach(([, code, printed], i) => {
   writeFileSync(file, code);
   assert.equal(execFileSync(process.execPath, [file], { encoding: 'utf8' }), printed, file);
 });
+// A CommonJS file cannot require it (it loads with top-level await), and
+// loads it with import(), as the README says.
+const commonjs = [
+  "const assert = require('node:assert/strict');",
+  "assert.throws(() => require('sltranslate'), { code: /^ERR_REQUIRE_(ESM|ASYNC_MODULE)$/ });",
+  "import('sltranslate').then(({ translate }) => process.stdout.write(translate('f[x]')));",
+];
+writeFileSync('commonjs.cjs', commonjs.join('\n'));
+assert.equal(execFileSync(process.execPath, ['commonjs.cjs'], { encoding: 'utf8' }), 'f (x )\n\n');
+
 console.log(
-  `sltranslate ${version} installed; on Node ${process.version} its README's ${examples.length} examples print as it says`,
+  `sltranslate ${version} installed; on Node ${process.version} its README's ${examples.length}` +
+    ' examples print as it says, and CommonJS loads it with import()',
 );
