@@ -75,11 +75,15 @@ test('translate refuses a text that is not a string, and options or encodings it
   assert.equal(translate('x', { encoding: undefined }), 'x \n\n');
 });
 
-test('translateBytes, translateSession and runConsole refuse anything but a Uint8Array', () => {
-  assertRefused(translateBytes, notBytes('text'));
-  assertRefused(translateSession, notBytes('input'));
-  assertRefused(runConsole, notBytes('input'));
-});
+for (const [name, call, argument] of [
+  ['translateBytes', translateBytes, 'text'],
+  ['translateSession', translateSession, 'input'],
+  ['runConsole', runConsole, 'input'],
+]) {
+  test(`${name} refuses anything but a Uint8Array`, () => {
+    assertRefused(call, notBytes(argument));
+  });
+}
 
 test('a Buffer and a Uint8Array made in another realm are taken as bytes', () => {
   for (const bytes of [Buffer.from('x'), runInNewContext('Uint8Array.of(0x78)')]) {
@@ -90,9 +94,12 @@ test('a Buffer and a Uint8Array made in another realm are taken as bytes', () =>
   }
 });
 
-test('encode refuses a text that is not a string, and decode anything but a Uint8Array', () => {
+test('encode refuses a text that is not a string, and an encoding it does not know', () => {
   assertRefused((text) => encode(text, 'utf-8'), notAString('text'));
   assertRefused((encoding) => encode('x', encoding), notAnEncoding);
+});
+
+test('decode refuses anything but a Uint8Array, and an encoding it does not know', () => {
   assertRefused((bytes) => decode(bytes, 'latin1'), notBytes('bytes'));
   assertRefused((encoding) => decode(x, encoding), notAnEncoding);
 });
