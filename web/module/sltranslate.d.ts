@@ -1,5 +1,10 @@
 // The translator compiled to WebAssembly. Importing the module loads it;
-// every function is synchronous after that.
+// every function is synchronous after that. Every function checks its
+// arguments' types as it is called, for callers without these declarations:
+// a string where a string is declared, a Uint8Array (a Buffer is one) where
+// bytes are, an Encoding, an options object or nothing. Anything else is a
+// TypeError whose message names the argument: "sltranslate: text must be a
+// string, not null".
 
 export type Encoding = 'utf-8' | 'latin1';
 
@@ -20,8 +25,9 @@ export class TranslationError extends Error {
 // line. Throws TranslationError.
 export function translateBytes(text: Uint8Array): Uint8Array;
 // The same for a string, encoded and its translation decoded with
-// `encoding` ('utf-8' unless given). Throws TranslationError, and RangeError
-// for a character that 'latin1' has no byte for.
+// `encoding` ('utf-8' unless given). Throws TranslationError, RangeError for
+// a character that the encoding has no bytes for (see encode), and TypeError
+// for arguments of the wrong type.
 export function translate(text: string, options?: { encoding?: Encoding }): string;
 
 // One expression after another, as the console reads and translates them

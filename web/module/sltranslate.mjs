@@ -3,6 +3,7 @@
 // program's. Importing this module loads and starts the WebAssembly once;
 // every function is synchronous after that. Text is bytes: see text.mjs.
 
+import { checkBytes, checkString, encodingOption } from './arguments.mjs';
 import createCore from './dist/sltranslate-core.mjs';
 import { readConsole, readSession, readTranslation } from './records.mjs';
 import { decode, encode } from './text.mjs';
@@ -35,10 +36,6 @@ export class TranslationError extends Error {
     this.messageBytes = messageBytes;
     this.offset = offset;
   }
-}
-
-function checkBytes(bytes, name) {
-  if (!(bytes instanceof Uint8Array)) throw new TypeError(`${name} must be a Uint8Array`);
 }
 
 // Calls a binding on `input` and reads the record it returns; null when the
@@ -77,8 +74,10 @@ export function translateBytes(text) {
   return translateWith(text, 'utf-8');
 }
 
-export function translate(text, { encoding = 'utf-8' } = {}) {
-  return decode(translateWith(encode(String(text), encoding), encoding), encoding);
+export function translate(text, options) {
+  checkString(text, 'text');
+  const encoding = encodingOption(options);
+  return decode(translateWith(encode(text, encoding), encoding), encoding);
 }
 
 export function translateSession(input) {

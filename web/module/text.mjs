@@ -3,14 +3,10 @@
 // own byte. Decoding never drops or replaces a byte silently: in 'utf-8' a
 // byte that is no part of a well-formed sequence reads \xNN.
 
+import { checkBytes, checkEncoding, checkString } from './arguments.mjs';
+
 const utf8Encoder = new TextEncoder();
 const utf8Decoder = new TextDecoder('utf-8', { fatal: true, ignoreBOM: true });
-
-function checkEncoding(encoding) {
-  if (encoding !== 'utf-8' && encoding !== 'latin1') {
-    throw new TypeError(`unknown encoding ${String(encoding)}: 'utf-8' or 'latin1'`);
-  }
-}
 
 function hex(value, digits) {
   return value.toString(16).toUpperCase().padStart(digits, '0');
@@ -20,6 +16,7 @@ function hex(value, digits) {
 const loneSurrogate = /[\uD800-\uDBFF](?![\uDC00-\uDFFF])|(?<![\uD800-\uDBFF])[\uDC00-\uDFFF]/;
 
 export function encode(text, encoding) {
+  checkString(text, 'text');
   checkEncoding(encoding);
   if (encoding === 'utf-8') {
     // TextEncoder would put U+FFFD in its place without a word.
@@ -100,6 +97,7 @@ function decodeLatin1(bytes) {
 }
 
 export function decode(bytes, encoding) {
+  checkBytes(bytes, 'bytes');
   checkEncoding(encoding);
   return encoding === 'utf-8' ? decodeUtf8(bytes) : decodeLatin1(bytes);
 }

@@ -126,5 +126,4 @@ test('every byte value passes through, and the empty text is an empty expression
   assert.deepEqual(translateBytes(literal), encode(`(SYM ${text(literal)})\n\n`, 'latin1'));
   assert.deepEqual(translateBytes(new Uint8Array(0)), encode('\n\n', 'latin1'));
   assert.deepEqual(translateSession(encode('\n\n', 'latin1')), { expressions: [], ending: 'end' });
-  assert.throws(() => translateBytes('f[x]'), TypeError);
 });

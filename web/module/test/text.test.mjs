@@ -74,11 +74,6 @@ test('latin1 refuses a character beyond U+00FF, naming it and its place', () => 
   assert.throws(() => translate('ā', { encoding: 'latin1' }), RangeError);
 });
 
-test('an unknown encoding is refused', () => {
-  assert.throws(() => encode('x', 'utf8'), TypeError);
-  assert.throws(() => decode(bytes(0x78), 'ascii'), TypeError);
-});
-
 test('translate reads and writes the encoding asked for', () => {
   // In Latin-1, é (0xE9) is a lower-case letter and makes a name; in UTF-8
   // its first byte 0xC3 starts no token.

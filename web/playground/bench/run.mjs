@@ -10,7 +10,8 @@
 import { gzipSync } from 'node:zlib';
 import { readFileSync } from 'node:fs';
 import * as esbuild from 'esbuild';
-import { join } from 'node:path';
+import { dirname, join } from 'node:path';
+import { fileURLToPath } from 'node:url';
 import { parseArgs } from 'node:util';
 import { launch, serve, pageDir } from '../test/support/browser.mjs';
 import { fragmentFor } from '../test/support/page.mjs';
@@ -50,7 +51,7 @@ async function sizes() {
   }
   // How much of the page's script is the editor component: its packages' share of the minified bundle.
   const { metafile } = await esbuild.build({
-    absWorkingDir: join(import.meta.dirname, '..'),
+    absWorkingDir: join(dirname(fileURLToPath(import.meta.url)), '..'),
     entryPoints: ['src/playground.js'],
     bundle: true,
     minify: true,

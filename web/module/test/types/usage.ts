@@ -39,3 +39,7 @@ declare const failure: TranslationError;
 failure.offset = 1;
 // @ts-expect-error: only the module makes these.
 new TranslationError();
+// @ts-expect-error: the text is a string, never null; the module throws a TypeError.
+translate(null);
+// @ts-expect-error: the options are an object, not an encoding.
+translate('x', 'latin1');

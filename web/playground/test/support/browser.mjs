@@ -2,10 +2,11 @@
 import { chromium } from 'playwright-core';
 import { createServer } from 'node:http';
 import { readFile } from 'node:fs/promises';
-import { extname, join, normalize } from 'node:path';
+import { dirname, extname, join, normalize } from 'node:path';
+import { fileURLToPath } from 'node:url';
 
 // The built page (web/playground/build); `check` builds it into build-wasm/playground.
-export const pageDir = process.env.PLAYGROUND_DIR ?? join(import.meta.dirname, '../../../../build-wasm/playground');
+export const pageDir = process.env.PLAYGROUND_DIR ?? join(dirname(fileURLToPath(import.meta.url)), '../../../../build-wasm/playground');
 
 const types = {
   '.html': 'text/html; charset=utf-8',
