@@ -1,3 +1,5 @@
+// The benchmarks' input texts, one of each shape, made once.
+
 #include "bench_inputs.h"
 
 #include <string_view>

@@ -1,5 +1,7 @@
 #pragma once
 
+// The input texts the micro-benchmarks share, and how they register a benchmark for each.
+
 #include <cstddef>
 #include <cstdint>
 #include <string>

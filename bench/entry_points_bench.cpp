@@ -1,3 +1,6 @@
+// The library's entry points measured: the loop with its layout, into a string
+// and in chunks.
+
 #include "bench_inputs.h"
 #include "loop_benchmarks.h"
 #include "output/translate_in_chunks.h"

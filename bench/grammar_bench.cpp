@@ -1,3 +1,6 @@
+// The translation loop's grammar measured alone, with a sink that only
+// counts, and the check pass.
+
 #include "bench_inputs.h"
 #include "common/growable_bytes.h"
 #include "loop_benchmarks.h"

@@ -1,5 +1,7 @@
 #pragma once
 
+// The micro-benchmarks' registrations, one function for each file of them.
+
 namespace sl::bench {
 
 // Each registers its benchmarks for every input shape: the translation

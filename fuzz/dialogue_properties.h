@@ -1,5 +1,7 @@
 #pragma once
 
+// The properties every input must keep through the console dialogue.
+
 #include <cstddef>
 #include <optional>
 #include <string>

@@ -1,5 +1,8 @@
 #pragma once
 
+// The console dialogue run on logging memory streams, for the dialogue's
+// properties.
+
 #include <cstddef>
 #include <string>
 #include <string_view>

@@ -1,5 +1,7 @@
 #pragma once
 
+// The properties every text must keep through the translation.
+
 #include <optional>
 #include <string>
 #include <string_view>

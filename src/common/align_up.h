@@ -1,5 +1,7 @@
 #pragma once
 
+// Rounding an address up to a boundary.
+
 #include <cstdint>
 
 namespace sl {

@@ -1,5 +1,7 @@
 #pragma once
 
+// The program's one error, as the code inside the library raises it.
+
 #include "sltranslate/fatal_error.h"
 
 namespace sl {

@@ -1,5 +1,7 @@
 #pragma once
 
+// A byte buffer that grows at its end without bound.
+
 #include <cstddef>
 #include <cstring>
 #include <string_view>

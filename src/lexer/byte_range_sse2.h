@@ -1,5 +1,7 @@
 #pragma once
 
+// A byte range tested on 16 bytes at once.
+
 #include "common/platform.h"
 
 #if SLT_HAS_SSE2

@@ -1,5 +1,7 @@
 #pragma once
 
+// What token each byte begins: the table the translation dispatches on.
+
 #include <array>
 #include <cstddef>
 #include <cstdint>

@@ -1,5 +1,7 @@
 #pragma once
 
+// The character classes of the input language, one table of 256 bytes.
+
 #include <array>
 #include <cstdint>
 

@@ -1,5 +1,7 @@
 #pragma once
 
+// Where a numeral, a name or a run of blanks ends, for a text padded or not.
+
 #include "lexer/byte_starts.h"
 #include "lexer/char_classes.h"
 #include "lexer/token_scans.h"

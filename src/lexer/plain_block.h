@@ -1,5 +1,7 @@
 #pragma once
 
+// 16 bytes of text passed over at once by the check pass, where they allow.
+
 #include "common/platform.h"
 #include "lexer/byte_range_sse2.h"
 

@@ -1,5 +1,7 @@
 #pragma once
 
+// A hint that asks for the text ahead of a long scan.
+
 #include <cstdint>
 
 namespace sl {

@@ -1,5 +1,8 @@
 #pragma once
 
+// The layout of the output: what goes around each piece, and the room that
+// any step of a translation may need.
+
 #include <algorithm>
 #include <array>
 #include <cstddef>

@@ -1,5 +1,7 @@
 #pragma once
 
+// The program's sink: the translation laid out as output.
+
 #include <cstddef>
 #include <cstring>
 #include <string_view>

@@ -1,5 +1,8 @@
 #pragma once
 
+// The buffers a translation is laid out into: the staged output's, handed on
+// as it fills, and a fixed one.
+
 #include <cassert>
 #include <cstddef>
 #include <span>

@@ -1,5 +1,7 @@
 #pragma once
 
+// A copy of 1 to 16 bytes in a few wide moves.
+
 #include <cstddef>
 #include <cstring>
 

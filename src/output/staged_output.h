@@ -1,5 +1,7 @@
 #pragma once
 
+// The 64 KB buffer that gathers a translation's output into chunks.
+
 #include <cstddef>
 #include <cstring>
 #include <span>

@@ -1,5 +1,7 @@
 #pragma once
 
+// The translation laid out into the staged output.
+
 #include <string_view>
 
 #include "common/growable_bytes.h"

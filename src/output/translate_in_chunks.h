@@ -1,5 +1,7 @@
 #pragma once
 
+// The streaming translation, for callers in this tree.
+
 #include <string_view>
 
 #include "common/function_ref.h"

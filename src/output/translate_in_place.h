@@ -1,5 +1,7 @@
 #pragma once
 
+// The translation of a short text straight into the caller's buffer.
+
 #include <cstddef>
 #include <span>
 #include <string_view>

@@ -1,5 +1,8 @@
 #pragma once
 
+// The kinds of bracket, the bytes that open and close each, and the frames
+// that keep them while they are open.
+
 #include <array>
 #include <cassert>
 #include <cstddef>

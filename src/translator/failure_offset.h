@@ -1,5 +1,7 @@
 #pragma once
 
+// Where a failing text went wrong.
+
 #include <cstddef>
 #include <string_view>
 

@@ -1,5 +1,7 @@
 #pragma once
 
+// The groups of fixed pieces a translation is made of beside its tokens.
+
 #include <array>
 #include <cstddef>
 #include <cstdint>

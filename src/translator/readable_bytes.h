@@ -1,5 +1,7 @@
 #pragma once
 
+// How far past a token's start the text may be read.
+
 #include <cstddef>
 
 namespace sl {

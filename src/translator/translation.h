@@ -1,5 +1,7 @@
 #pragma once
 
+// The translation loop: the grammar, written once.
+
 #include <cstddef>
 #include <string_view>
 #include <utility>

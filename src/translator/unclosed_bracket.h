@@ -1,5 +1,7 @@
 #pragma once
 
+// The failure of a bracket left open.
+
 #include <cstddef>
 #include <string>
 #include <string_view>

@@ -1,5 +1,7 @@
 #pragma once
 
+// Text that never repeats itself, for tests of long texts.
+
 #include <cstddef>
 #include <string>
 

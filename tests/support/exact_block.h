@@ -1,5 +1,7 @@
 #pragma once
 
+// A text placed as the console's reader leaves it, with what follows.
+
 #include <algorithm>
 #include <cstddef>
 #include <memory>

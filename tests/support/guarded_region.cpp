@@ -1,3 +1,5 @@
+// Guarded memory for tests: the mapping, its guard page and the poisoning.
+
 #include "support/guarded_region.h"
 
 #include <sys/mman.h>

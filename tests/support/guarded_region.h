@@ -1,5 +1,7 @@
 #pragma once
 
+// Memory that ends at a page no test may touch.
+
 #include <cstddef>
 #include <span>
 #include <string_view>

@@ -1,5 +1,7 @@
 #pragma once
 
+// The heap in use, for tests that nothing a buffer took is left behind.
+
 #include <cstddef>
 
 #if defined(__GLIBC__)

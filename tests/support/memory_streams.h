@@ -1,5 +1,7 @@
 #pragma once
 
+// Byte streams in memory, for the dialogue without a process.
+
 #include <algorithm>
 #include <cstddef>
 #include <cstring>

@@ -1,5 +1,7 @@
 #pragma once
 
+// Names around the 64 KB chunk, with their translations written out.
+
 #include <cstddef>
 #include <string>
 #include <vector>

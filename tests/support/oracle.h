@@ -1,5 +1,7 @@
 #pragma once
 
+// Every way to translate a text, held to the reference translator.
+
 #include <optional>
 #include <string>
 #include <string_view>

@@ -1,3 +1,5 @@
+// The pieces of a translation collected by a sink of the program's loop.
+
 #include "support/piece_lists.h"
 
 #include "common/growable_bytes.h"

@@ -1,5 +1,7 @@
 #pragma once
 
+// Translations as lists of pieces.
+
 #include <memory>
 #include <string>
 #include <string_view>

@@ -1,5 +1,7 @@
 #pragma once
 
+// A long text that fails with a closer just popped beside its last sixteen.
+
 #include <cstddef>
 #include <string>
 

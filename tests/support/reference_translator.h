@@ -1,5 +1,7 @@
 #pragma once
 
+// The reference translator: the plain definition of every translation.
+
 #include <cstddef>
 #include <optional>
 #include <string>

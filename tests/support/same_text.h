@@ -1,5 +1,7 @@
 #pragma once
 
+// A comparison of long texts that shows only where they part.
+
 #include <gtest/gtest.h>
 
 #include <algorithm>

@@ -1,3 +1,5 @@
+// The token classes as plainly defined.
+
 #include "support/token_predicates.h"
 
 #include <algorithm>

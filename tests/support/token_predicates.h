@@ -1,5 +1,7 @@
 #pragma once
 
+// The token classes as plainly defined, on whole candidate texts.
+
 #include <string_view>
 
 #include "lexer/identifier_text.h"

@@ -1,5 +1,7 @@
 #pragma once
 
+// The texts of a token sequence, for tests of the token cursor.
+
 #include <string>
 #include <vector>
 

@@ -4,8 +4,8 @@
 #include <vector>
 
 #include "common/fatal_error.h"
-#include "support/token_cursor.h"
 #include "support/piece_lists.h"
+#include "support/token_cursor.h"
 #include "support/token_texts.h"
 
 namespace sl::testing {
