@@ -19,7 +19,7 @@ TEST(Dialogue, Cases) {
         MemorySource input(c.input, chunk);
         MemorySink output;
         MemorySink errors;
-        const int status = runDialogue(input, output, errors, terminal);
+        const int status = runDialogue(input, output, errors, {.output = terminal});
         EXPECT_TRUE(sameText(output.text(), c.output)) << c.name;
         EXPECT_EQ(errors.text(), c.errors) << c.name;
         EXPECT_EQ(status, c.status) << c.name;
@@ -44,7 +44,7 @@ TEST(Dialogue, BlockBufferedOutputIsFlushedBeforeTheReport) {
   MemorySource source(input);
   MemorySink output;
   MemorySink errors;
-  ASSERT_EQ(runDialogue(source, output, errors, false), 1);
+  ASSERT_EQ(runDialogue(source, output, errors, {}), 1);
   EXPECT_EQ(output.text().size(), 21 * kP.size() + 20 * 4);
   EXPECT_EQ(output.writes(), output.text().size() / 512 + 1);
   EXPECT_EQ(errors.text(), "\nFail: Invalid Expression: \n");
@@ -56,7 +56,7 @@ TEST(Dialogue, ReportFollowsAFailedFlush) {
   MemorySource input("(a !b)\n\n");
   MemorySink output(/*failAt=*/1);
   MemorySink errors;
-  EXPECT_EQ(runDialogue(input, output, errors, false), 1);
+  EXPECT_EQ(runDialogue(input, output, errors, {}), 1);
   EXPECT_EQ(errors.text(), "\nFail: Invalid Small Lisp Expression !b)\n");
 }
 
@@ -64,7 +64,7 @@ TEST(Dialogue, FailedFinalFlushIsAFailure) {
   MemorySource input("\n\n");
   MemorySink output(/*failAt=*/1);
   MemorySink errors;
-  EXPECT_EQ(runDialogue(input, output, errors, false), 1);
+  EXPECT_EQ(runDialogue(input, output, errors, {}), 1);
   EXPECT_EQ(errors.text(), "\nFail: write error: injected\noperation: write\nstream: memory\n\n");
 }
 

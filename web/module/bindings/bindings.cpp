@@ -195,7 +195,7 @@ Record* slt_run_console(const char* input, std::size_t size) {
         GatheredBytes output(bytes);
         std::string errorBytes;
         GatheredBytes errors(errorBytes);
-        const int status = sl::runDialogue(source, output, errors, /*outputIsTerminal=*/false);
+        const int status = sl::runDialogue(source, output, errors, sl::Terminals{});
         writer.closeText(outputOpened);
         outputEnd = bytes.size();
         writer.text(errorBytes);
