@@ -90,7 +90,7 @@ inline RunResult runOn(std::string_view input, const RunSetup& setup) {
   LoggedSource loggedSource(source, output, run.log);
   LoggedSink loggedOutput(output, run.log, 'o');
   LoggedSink loggedErrors(errors, run.log, 'e');
-  run.status = runDialogue(loggedSource, loggedOutput, loggedErrors, setup.terminal);
+  run.status = runDialogue(loggedSource, loggedOutput, loggedErrors, {.output = setup.terminal});
   run.out = output.text();
   run.err = errors.text();
   run.outEnds = loggedOutput.ends();

@@ -13,7 +13,6 @@
 #include "support/exact_block.h"
 #include "support/reference_translator.h"
 #include "translator/check_expression.h"
-#include "translator/failure_offset.h"
 
 // What must hold for any expression text fed to the translation core. Shared
 // by the fuzz target and by the test that replays the fuzz corpus: each check
@@ -155,7 +154,7 @@ inline std::string translationViolation(std::string_view text) {
       return "the reference translator disagrees:\n  program:   " + outcome +
              "\n  reference: " + reference->outcome;
     }
-    if (failureOffset(text) != reference->failureOffset) {
+    if (sltranslate::failureOffset(text).value_or(text.size()) != reference->failureOffset) {
       return "the failure was found at another place than the reference finds it";
     }
   }

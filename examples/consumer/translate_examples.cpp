@@ -4,7 +4,9 @@
 #include <sltranslate/translate.h>
 #include <sltranslate/version.h>
 
+#include <cstddef>
 #include <iostream>
+#include <optional>
 #include <string>
 
 int main() {
@@ -36,5 +38,9 @@ int main() {
     std::cout << "Fail: " << error.message() << "\n";
     if (error.message() != "Invalid Small Lisp Expression !b)") status = 1;
   }
+  // Where it failed, for a caller that marks the place: at the "!".
+  const std::optional<std::size_t> offset = sltranslate::failureOffset("(a !b)");
+  std::cout << "at byte " << offset.value_or(0) << "\n";
+  if (offset != 3) status = 1;
   return status;
 }

@@ -22,7 +22,9 @@
 #error "sltranslate/translate.h needs C++17 or later (e.g. -std=c++17)"
 #else
 
+#include <cstddef>
 #include <functional>
+#include <optional>
 #include <string>
 #include <string_view>
 
@@ -45,6 +47,20 @@ SLTRANSLATE_API std::string translate(std::string_view text);
 // up to 64 KB, in a buffer on the caller's stack.
 SLTRANSLATE_API void translate(std::string_view text,
                                const std::function<void(std::string_view)>& write);
+
+// Where the translation of `text` fails, as a byte offset into `text`, for
+// a caller that marks the place, such as an editor: for "Invalid Small Lisp
+// Expression ...", the first byte no token can start at, which the message
+// quotes from; for "Invalid Expression: ...", the byte that opened the
+// innermost bracket left open. Nothing for a text that translates. The text
+// is read again to find it, so that a translation that gets through keeps
+// no place on its way; FatalError stays as small as it was. Throws only
+// std::bad_alloc, for nesting deeper than memory can hold.
+//
+//   failureOffset("(a !b)")    ->  3
+//   failureOffset("f[x; 2")    ->  1
+//   failureOffset("f[x; 2]")   ->  std::nullopt
+SLTRANSLATE_API std::optional<std::size_t> failureOffset(std::string_view text);
 
 }  // namespace sltranslate
 

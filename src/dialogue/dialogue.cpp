@@ -11,6 +11,7 @@
 #include "common/fatal_error.h"
 #include "dialogue/input_reader.h"
 #include "dialogue/output_stream.h"
+#include "dialogue/visible_controls.h"
 #include "output/translate_in_chunks.h"
 #include "output/translate_in_place.h"
 
@@ -18,14 +19,17 @@ namespace sl {
 namespace {
 
 // Everything written before the error goes out first; then the report,
-// in one unbuffered write.
-int reportFatalError(const FatalError& error, OutputStream& output, ByteSink& errors) {
+// in one unbuffered write, made safe to show when it goes to a terminal.
+int reportFatalError(const FatalError& error, OutputStream& output, ByteSink& errors,
+                     bool errorsAreTerminal) {
   try {
     output.flush();
   } catch (const FatalError&) {
     // Already failing: the report below is what matters.
   }
-  const std::string report = "\nFail: " + error.message() + "\n";
+  const std::string report =
+      "\nFail: " + (errorsAreTerminal ? withControlsVisible(error.message()) : error.message()) +
+      "\n";
   try {
     errors.write(report.data(), report.size());
   } catch (const FatalError&) {
@@ -41,9 +45,9 @@ static_assert(InputReader::kReadableAfterText >= kReadableAfterText);
 
 }  // namespace
 
-int runDialogue(ByteSource& input, ByteSink& output, ByteSink& errors, bool outputIsTerminal) {
+int runDialogue(ByteSource& input, ByteSink& output, ByteSink& errors, Terminals terminals) {
   OutputStream out(
-      output, outputIsTerminal ? OutputStream::Buffering::kLine : OutputStream::Buffering::kBlock);
+      output, terminals.output ? OutputStream::Buffering::kLine : OutputStream::Buffering::kBlock);
   try {
     // Inside the try: on running out of memory, the expression text it holds
     // is freed before the failure is reported.
@@ -67,11 +71,11 @@ int runDialogue(ByteSource& input, ByteSink& output, ByteSink& errors, bool outp
     }
     out.flush();
   } catch (const FatalError& error) {
-    return reportFatalError(error, out, errors);
+    return reportFatalError(error, out, errors, terminals.errors);
   } catch (const std::bad_alloc&) {
     // An expression longer than memory can hold: end like any other failure
     // rather than abort. What was held is freed by now.
-    return reportFatalError(FatalError{"out of memory"}, out, errors);
+    return reportFatalError(FatalError{"out of memory"}, out, errors, terminals.errors);
   }
   return 0;
 }

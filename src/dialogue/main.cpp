@@ -14,5 +14,7 @@ int main() {
   sl::FdSource input(STDIN_FILENO, "standard input");
   sl::FdSink output(STDOUT_FILENO, "standard output");
   sl::FdSink errors(STDERR_FILENO, "standard error");
-  return sl::runDialogue(input, output, errors, isatty(STDOUT_FILENO) == 1);
+  return sl::runDialogue(
+      input, output, errors,
+      {.output = isatty(STDOUT_FILENO) == 1, .errors = isatty(STDERR_FILENO) == 1});
 }

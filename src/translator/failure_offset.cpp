@@ -1,8 +1,10 @@
-// Where a failed translation went wrong, found by a sink of the translation.
+// Where a failed translation went wrong (sltranslate/translate.h), found by
+// a sink of the translation.
 
-#include "translator/failure_offset.h"
+#include <optional>
 
 #include "common/growable_bytes.h"
+#include "sltranslate/translate.h"
 #include "translator/translation.h"
 #include "translator/unclosed_bracket.h"
 
@@ -12,7 +14,7 @@ namespace {
 // Takes nothing of the output, and keeps where the translation failed.
 class FailurePlace : public IgnoringSink {
  public:
-  explicit FailurePlace(std::string_view text) : text_(text), offset_(text.size()) {}
+  explicit FailurePlace(std::string_view text) : text_(text) {}
 
   void lexicalFailure(const char* at, const char*) {
     offset_ = static_cast<std::size_t>(at - text_.data());
@@ -21,18 +23,21 @@ class FailurePlace : public IgnoringSink {
     offset_ = findUnclosedBracket(text, depth).offset;
   }
 
-  std::size_t offset() const { return offset_; }
+  std::optional<std::size_t> offset() const { return offset_; }
 
  private:
   std::string_view text_;
-  std::size_t offset_;
+  std::optional<std::size_t> offset_;
 };
 
 }  // namespace
+}  // namespace sl
 
-std::size_t failureOffset(std::string_view text) {
-  GrowableBytes outer;
-  return translateExpression<false>(text, FailurePlace(text), outer).sink.offset();
+namespace sltranslate {
+
+std::optional<std::size_t> failureOffset(std::string_view text) {
+  sl::GrowableBytes outer;
+  return sl::translateExpression<false>(text, sl::FailurePlace(text), outer).sink.offset();
 }
 
-}  // namespace sl
+}  // namespace sltranslate

@@ -20,7 +20,7 @@ TEST(Dialogue, Cases) {
         MemorySource input(c.input, chunk);
         MemorySink output;
         MemorySink errors;
-        const int status = runDialogue(input, output, errors, terminal);
+        const int status = runDialogue(input, output, errors, {.output = terminal});
         EXPECT_TRUE(sameText(output.text(), c.output)) << c.name;
         EXPECT_EQ(errors.text(), c.errors) << c.name;
         EXPECT_EQ(status, c.status) << c.name;
@@ -45,7 +45,7 @@ TEST(Dialogue, BlockBufferedOutputIsFlushedBeforeTheReport) {
   MemorySource source(input);
   MemorySink output;
   MemorySink errors;
-  ASSERT_EQ(runDialogue(source, output, errors, false), 1);
+  ASSERT_EQ(runDialogue(source, output, errors, {}), 1);
   EXPECT_EQ(output.text().size(), 21 * kP.size() + 20 * 4);
   EXPECT_EQ(output.writes(), output.text().size() / 512 + 1);
   EXPECT_EQ(errors.text(), "\nFail: Invalid Expression: \n");
@@ -60,7 +60,7 @@ TEST(Dialogue, ALongFailingExpressionWritesNothing) {
     MemorySource input(text);
     MemorySink output;
     MemorySink errors;
-    EXPECT_EQ(runDialogue(input, output, errors, false), 1) << gap;
+    EXPECT_EQ(runDialogue(input, output, errors, {}), 1) << gap;
     EXPECT_EQ(output.text(), kP) << gap;
     std::string elements;
     for (int i = 0; i < 20000; ++i) elements += ",x1";
@@ -78,7 +78,7 @@ TEST(Dialogue, ReportFollowsAFailedFlush) {
   MemorySource input("(a !b)\n\n");
   MemorySink output(/*failAt=*/1);
   MemorySink errors;
-  EXPECT_EQ(runDialogue(input, output, errors, false), 1);
+  EXPECT_EQ(runDialogue(input, output, errors, {}), 1);
   EXPECT_EQ(errors.text(), "\nFail: Invalid Small Lisp Expression !b)\n");
 }
 
@@ -86,7 +86,7 @@ TEST(Dialogue, FailedFinalFlushIsAFailure) {
   MemorySource input("\n\n");
   MemorySink output(/*failAt=*/1);
   MemorySink errors;
-  EXPECT_EQ(runDialogue(input, output, errors, false), 1);
+  EXPECT_EQ(runDialogue(input, output, errors, {}), 1);
   EXPECT_EQ(errors.text(), "\nFail: write error: injected\noperation: write\nstream: memory\n\n");
 }
 

@@ -147,6 +147,28 @@ TEST(EndToEnd, PromptIsVisibleOnATerminal) {
   EXPECT_NE(translation, std::string::npos) << result.output;
 }
 
+// A report to a terminal shows the control bytes of the text it quotes
+// visibly: the arrow key typed here would otherwise move the cursor, and the
+// shell's prompt would overwrite the report. Sent to a file, even with the
+// terminal for input and output, the report keeps every byte as it is. The
+// translation on standard output is written raw either way, as content is.
+TEST(EndToEnd, ReportShowsControlBytesOnlyOnATerminal) {
+  const std::string typed = "\"\x1b[A\"\n\n(x \x1b[A\n\n";
+  const std::string translation = "(SYM \"\x1b[A\")\r\n\r\n";
+
+  const ProcessResult shown = runOnTerminal(typed);
+  EXPECT_EQ(shown.status, 1);
+  EXPECT_NE(shown.output.find(translation), std::string::npos) << shown.output;
+  EXPECT_TRUE(shown.output.ends_with("\r\nFail: Invalid Small Lisp Expression ^[[A\r\n"))
+      << shown.output;
+
+  const ProcessResult filed = runOnTerminal(typed, ErrorsWiring::kFile);
+  EXPECT_EQ(filed.status, 1);
+  EXPECT_NE(filed.output.find(translation), std::string::npos) << filed.output;
+  EXPECT_EQ(filed.output.find("Fail"), std::string::npos) << filed.output;
+  EXPECT_EQ(filed.errors, "\nFail: Invalid Small Lisp Expression \x1b[A\n");
+}
+
 using Channel = LiveProcess::Channel;
 // Long enough for any machine to have sent what was due; a test that
 // expects output never waits this long unless the output is missing.

@@ -32,7 +32,7 @@ Outcome runSession(std::string_view input, bool terminal, std::size_t chunk, std
   MemorySource source(input, chunk, failReadAt);
   MemorySink output(failWriteAt);
   MemorySink errors(failErrorAt);
-  const int status = runDialogue(source, output, errors, terminal);
+  const int status = runDialogue(source, output, errors, {.output = terminal});
   return {status,         output.text(),   errors.text(),
           source.reads(), output.writes(), output.writesAfterFailure()};
 }

@@ -131,16 +131,20 @@ ProcessResult runProgram(const std::string& input, InputWiring in, OutputWiring 
   return {outputFile.contents(), errorFile.contents(), statusOf(waitStatus)};
 }
 
-ProcessResult runOnTerminal(const std::string& typed) {
+ProcessResult runOnTerminal(const std::string& typed, ErrorsWiring errors) {
   // The prompt, but for its line feed, which the terminal shows as "\r\n".
-  return runOnTerminal({{kP.size() - 1, typed}});
+  return runOnTerminal({{kP.size() - 1, typed}}, errors);
 }
 
-ProcessResult runOnTerminal(const std::vector<Keystrokes>& keys) {
+ProcessResult runOnTerminal(const std::vector<Keystrokes>& keys, ErrorsWiring errors) {
+  TempFile errorFile;
   int master = -1;
   const pid_t child = forkpty(&master, nullptr, nullptr, nullptr);
   if (child < 0) throw std::runtime_error("forkpty");
-  if (child == 0) execProgram({});
+  if (child == 0) {
+    if (errors == ErrorsWiring::kFile) dup2(errorFile.fd(), 2);
+    execProgram({});
+  }
 
   std::string shown;
   std::size_t next = 0;
@@ -166,7 +170,7 @@ ProcessResult runOnTerminal(const std::vector<Keystrokes>& keys) {
   close(master);
   int waitStatus = 0;
   waitpid(child, &waitStatus, 0);
-  return {shown, "", statusOf(waitStatus)};
+  return {shown, errorFile.contents(), statusOf(waitStatus)};
 }
 
 ProcessResult runShell(const std::string& script, const std::string& directory, OutputWiring out) {

@@ -25,10 +25,15 @@ ProcessResult runProgram(const std::string& input, InputWiring in = InputWiring:
                          const std::vector<std::string>& arguments = {},
                          std::size_t addressSpaceLimit = 0);
 
+// Where a run on a pseudo-terminal sends standard error: to the terminal,
+// or to a file of its own (ProcessResult::errors).
+enum class ErrorsWiring { kTerminal, kFile };
+
 // Runs the program on a pseudo-terminal. Waits for the first prompt before
 // typing `typed`, then returns everything the terminal showed (echo
 // included, with line ends as the terminal writes them) and the status.
-ProcessResult runOnTerminal(const std::string& typed);
+ProcessResult runOnTerminal(const std::string& typed,
+                            ErrorsWiring errors = ErrorsWiring::kTerminal);
 
 // Keys typed on the terminal once it has shown `after` bytes, echo
 // included: a person types the next line once the screen shows what
@@ -38,7 +43,8 @@ struct Keystrokes {
   std::string typed;
 };
 // Runs the program on a pseudo-terminal, typing each of `keys` in turn.
-ProcessResult runOnTerminal(const std::vector<Keystrokes>& keys);
+ProcessResult runOnTerminal(const std::vector<Keystrokes>& keys,
+                            ErrorsWiring errors = ErrorsWiring::kTerminal);
 
 // Runs `script` with /bin/sh in `directory`, standard input empty, standard
 // output and standard error wired as `out` says: kFile or kMergedWithErrors.

@@ -1,7 +1,9 @@
-#include "translator/failure_offset.h"
+// The failure's place as the library's callers get it
+// (sltranslate/translate.h).
 
 #include <gtest/gtest.h>
 
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -9,7 +11,7 @@
 #include "support/oracle.h"
 #include "support/reference_translator.h"
 
-namespace sl {
+namespace sltranslate {
 namespace {
 
 // The message the translation raises, and where it was found.
@@ -40,23 +42,30 @@ TEST(FailureOffset, PointsAtWhatTheMessageReports) {
       {"(x (b) [c --> (d)] f[g]", "Invalid Expression: ,x,(LST[b]),ifcthen(LST[d]),f(g)", 0},
       {"(x (b) [c --> (d)] f[g", "Invalid Expression: g", 20},
       {"[[[[a --> b", "Invalid Expression: athenb", 3},
+      // The JavaScript module's own cases: a literal left open ends the
+      // text, and a byte is a byte whatever encoding made it.
+      {"f[x; \"a]", "Invalid Expression: x,(SYM\"a])", 1},
+      {"(x \"a)", "Invalid Expression: ,x,(SYM\"a))", 0},
+      {"(\xC3\xA9 x)", "Invalid Small Lisp Expression \xC3\xA9 x)", 1},
+      {"(x\xC3\xA9", "Invalid Small Lisp Expression \xA9", 3},
+      {"(\xC0x)", "Invalid Small Lisp Expression \xC0x)", 1},
   };
   for (const Case& c : cases) {
     try {
-      sltranslate::translate(c.text);
+      translate(c.text);
       ADD_FAILURE() << "translated: " << c.text;
-    } catch (const sltranslate::FatalError& e) {
+    } catch (const FatalError& e) {
       EXPECT_EQ(e.message(), c.message) << c.text;
     }
     EXPECT_EQ(failureOffset(c.text), c.offset) << c.text;
   }
 }
 
-// Where nothing failed, the whole text got through: a failure after the
-// expression that the translation never looked at does not count.
-TEST(FailureOffset, ATextThatTranslatesGivesItsLength) {
+// Where nothing failed there is no place: a failure after the expression
+// that the translation never looked at does not count.
+TEST(FailureOffset, NoneForATextThatTranslates) {
   for (const std::string text : {"", "f[x; 2]", "(a b) +", "a b+", "\"(\" (", "[a --> b] ["}) {
-    EXPECT_EQ(failureOffset(text), text.size()) << text;
+    EXPECT_EQ(failureOffset(text), std::nullopt) << text;
   }
 }
 
@@ -66,18 +75,24 @@ TEST(FailureOffset, ATextThatTranslatesGivesItsLength) {
 TEST(FailureOffset, AgreesWithTheReferenceOnEveryShortText) {
   const std::vector<std::string> alphabet = {"(", ")", "[", "]", ";", "-->",
                                              "x", "1", " ", "!", "\""};
-  for (const std::string& text : testing::everyText(alphabet, 5)) {
-    const auto reference = testing::ReferenceTranslator::judge(text);
+  for (const std::string& text : sl::testing::everyText(alphabet, 5)) {
+    const auto reference = sl::testing::ReferenceTranslator::judge(text);
     ASSERT_TRUE(reference.has_value());
-    ASSERT_EQ(failureOffset(text), reference->failureOffset) << text;
+    if (reference->outcome.starts_with("!")) {
+      ASSERT_EQ(failureOffset(text), reference->failureOffset) << text;
+    } else {
+      ASSERT_EQ(failureOffset(text), std::nullopt) << text;
+    }
   }
 }
 
 // A million brackets open: found without a deep native stack.
 TEST(FailureOffset, DeepNestingLeftOpen) {
-  const std::string text = std::string(1'000'000, '(') + "x";
-  EXPECT_EQ(failureOffset(text), 999'999u);
+  EXPECT_EQ(failureOffset(std::string(1'000'000, '(') + "x"), 999'999u);
+  std::string calls;
+  for (int i = 0; i < 1'000'000; ++i) calls += "f[";
+  EXPECT_EQ(failureOffset(calls + "a; b"), 1'999'999u);
 }
 
 }  // namespace
-}  // namespace sl
+}  // namespace sltranslate

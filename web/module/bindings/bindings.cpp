@@ -14,7 +14,6 @@
 #include "dialogue/input_reader.h"
 #include "output/translate_in_chunks.h"
 #include "sltranslate/translate.h"
-#include "translator/failure_offset.h"
 
 namespace sl::web {
 namespace {
@@ -108,7 +107,7 @@ Record* slt_translate(const char* text, std::size_t size) {
         } catch (const sl::FatalError& error) {
           bytes.clear();
           writer.number(kFailed);
-          writer.number(sl::failureOffset(t));
+          writer.number(sltranslate::failureOffset(t).value_or(t.size()));
           writer.text(error.message());
         }
       },
@@ -161,7 +160,7 @@ Record* slt_translate_session(const char* input, std::size_t size) {
           } catch (const sl::FatalError& error) {
             bytes.resize(whole);
             writer.number(kFailure);
-            writer.number(start + sl::failureOffset(text));
+            writer.number(start + sltranslate::failureOffset(text).value_or(text.size()));
             writer.text(error.message());
             return;
           }
@@ -196,7 +195,7 @@ Record* slt_run_console(const char* input, std::size_t size) {
         GatheredBytes output(bytes);
         std::string errorBytes;
         GatheredBytes errors(errorBytes);
-        const int status = sl::runDialogue(source, output, errors, /*outputIsTerminal=*/false);
+        const int status = sl::runDialogue(source, output, errors, sl::Terminals{});
         writer.closeText(outputOpened);
         outputEnd = bytes.size();
         writer.text(errorBytes);
