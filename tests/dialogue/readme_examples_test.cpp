@@ -42,7 +42,8 @@ std::vector<Example> readmeExamples() {
   std::string comment;
   std::size_t number = 0;
   const std::string kTypedAtPrompt = "<!-- typed at the prompt: ";
-  const std::map<std::string, std::string> keys = {{"Ctrl-D", "\x04"}};
+  const std::map<std::string, std::string> keys = {{"Ctrl-D", "\x04"},
+                                                   {"Up, Enter, Enter", "\x1b[A\n\n"}};
   while (std::getline(file, line)) {
     ++number;
     if (line != "```console") {
@@ -192,8 +193,10 @@ TEST(ReadmeExamples, ShowEachWayInputEnds) {
       "$ build/sltranslate",                                         // on a terminal
       "$ build/sltranslate < in.txt",                                // a file ended as it must be
       "$ printf 'f[x; 2]\\n\\n(1 2)\\n\\n\\n' | build/sltranslate",  // one line feed short
-      "$ build/sltranslate < windows.txt",                           // Windows line endings
-      "$ sed 's/\\r$//' windows.txt | build/sltranslate",            // converted
+      "$ build/sltranslate < saved.txt",                             // as an editor saves it
+      "$ { cat saved.txt; printf '\\n\\n\\n\\n'; } | build/sltranslate",  // the fix
+      "$ build/sltranslate < windows.txt",                                // Windows line endings
+      "$ sed 's/\\r$//' windows.txt | build/sltranslate",                 // converted
   };
   for (const char* command : kShown) {
     bool found = false;
@@ -202,9 +205,11 @@ TEST(ReadmeExamples, ShowEachWayInputEnds) {
     }
     EXPECT_TRUE(found) << command;
   }
-  bool ctrlD = false;
-  for (const Example& example : examples) ctrlD = ctrlD || example.typedAtPrompt == "\x04";
-  EXPECT_TRUE(ctrlD) << "an example of Ctrl-D at the prompt";
+  for (const char* key : {"\x04", "\x1b[A\n\n"}) {
+    bool shown = false;
+    for (const Example& example : examples) shown = shown || example.typedAtPrompt == key;
+    EXPECT_TRUE(shown) << "an example of Ctrl-D and of an arrow key at the prompt";
+  }
 }
 
 }  // namespace
