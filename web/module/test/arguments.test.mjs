@@ -46,7 +46,10 @@ const notBytes = (name) => [
   ['f'.repeat(25), `sltranslate: ${name} must be a Uint8Array, not a longer string`],
   [[0x78], `sltranslate: ${name} must be a Uint8Array, not an array`],
   [Uint16Array.of(0x78), `sltranslate: ${name} must be a Uint8Array, not a Uint16Array`],
-  [Uint8ClampedArray.of(0x78), `sltranslate: ${name} must be a Uint8Array, not a Uint8ClampedArray`],
+  [
+    Uint8ClampedArray.of(0x78),
+    `sltranslate: ${name} must be a Uint8Array, not a Uint8ClampedArray`,
+  ],
   [x.buffer, `sltranslate: ${name} must be a Uint8Array, not an object`],
   [true, `sltranslate: ${name} must be a Uint8Array, not the boolean true`],
 ];
@@ -61,11 +64,14 @@ const notAnEncoding = [
 test('translate refuses a text that is not a string, and options or encodings it does not know', () => {
   assertRefused((text) => translate(text), notAString('text'));
   const options = 'sltranslate: options must be an object such as { encoding: "latin1" }, not';
-  assertRefused((value) => translate('x', value), [
-    ['latin1', `${options} the string "latin1"`],
-    [null, `${options} null`],
-    [1, `${options} the number 1`],
-  ]);
+  assertRefused(
+    (value) => translate('x', value),
+    [
+      ['latin1', `${options} the string "latin1"`],
+      [null, `${options} null`],
+      [1, `${options} the number 1`],
+    ],
+  );
   assertRefused((encoding) => translate('x', { encoding }), notAnEncoding);
   // The text is checked first.
   assert.throws(() => translate(null, 'latin1'), {

@@ -25,7 +25,8 @@ try {
   }
 }
 const session: SessionResult = translateSession(bytes);
-for (const { start, end, output } of session.expressions) console.log(start, end, decode(output, 'utf-8'));
+for (const { start, end, output } of session.expressions)
+  console.log(start, end, decode(output, 'utf-8'));
 if (session.ending !== 'end' && session.failure) console.log(session.failure.offset);
 const run: { stdout: Uint8Array; stderr: Uint8Array; status: number } = runConsole(bytes);
 console.log(run.status);
