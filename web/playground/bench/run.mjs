@@ -203,7 +203,7 @@ async function flatList1MB(browser, url) {
   const worker = (list) => median(list.map((time) => time.worker));
   row(`1 MB flat list (${text.length + 1} bytes): keystroke that closes it to its translation shown, median of ${repeats}`, ms(total(closing)));
   row('1 MB flat list: of which in the worker (encode, translate, decode the part shown)', ms(worker(closing)));
-  row('1 MB flat list: keystroke that opens it again to the message shown, median', ms(total(opening)));
+  row('1 MB flat list: keystroke that opens it again to its bracket shown as still open, median', ms(total(opening)));
   row('1 MB flat list: the page\'s main thread, CPU time per keystroke and its translation shown', ms((after.cpu - before.cpu) / (2 * repeats)));
   await page.close();
 }

@@ -5,7 +5,7 @@
 // Each editor lives in a shadow root of its pane's element: there the editor's style sheets are
 // constructed ones rather than <style> elements, so the page's Content-Security-Policy can refuse every
 // inline style. A label cannot point across a shadow root, so the editors carry theirs as aria-label.
-import { EditorState, StateEffect, StateField } from '@codemirror/state';
+import { Compartment, EditorState, StateEffect, StateField } from '@codemirror/state';
 import {
   EditorView,
   Decoration,
@@ -41,6 +41,44 @@ class PlaceWidget extends WidgetType {
   }
 }
 
+// The characters drawn as pictures: the editor's own set, and every bidi control.
+const SPECIAL = /[\u0000-\u0008\u000a-\u001f\u007f-\u009f\u00ad\u061c\u200b\u200e\u200f\u2028\u2029\u202a-\u202e\u2066-\u2069\ufeff\ufff9-\ufffc]/;
+
+// A marked character that the editor draws as a picture: the editor puts no mark around its own
+// pictures, so the mark draws the picture itself, as the editor does (a control character's own
+// symbol, or a dot), with the mark's class around it.
+class MarkedPicture extends WidgetType {
+  constructor(className, code) {
+    super();
+    this.className = className;
+    this.code = code;
+  }
+  eq(other) {
+    return other.className === this.className && other.code === this.code;
+  }
+  toDOM() {
+    const mark = document.createElement('span');
+    mark.className = this.className;
+    const picture = document.createElement('span');
+    picture.className = 'cm-specialChar';
+    picture.textContent = this.code < 0x20 ? String.fromCharCode(0x2400 + this.code) : this.code === 0x7f ? '\u2421' : '\u2022';
+    const name = `Control character U+${this.code.toString(16).toUpperCase().padStart(4, '0')}`;
+    picture.title = name;
+    picture.setAttribute('aria-label', name);
+    mark.append(picture);
+    return mark;
+  }
+}
+
+function markRange(doc, start, end, className) {
+  if (start === end) return Decoration.widget({ widget: new PlaceWidget(className), side: 1 }).range(start);
+  const text = doc.sliceString(start, end);
+  if (text.length === 1 && SPECIAL.test(text)) {
+    return Decoration.replace({ widget: new MarkedPicture(className, text.charCodeAt(0)) }).range(start, end);
+  }
+  return Decoration.mark({ class: className }).range(start, end);
+}
+
 const marks = StateField.define({
   create: () => Decoration.none,
   update(decorations, transaction) {
@@ -53,11 +91,7 @@ const marks = StateField.define({
         const start = Math.min(from, length);
         const end = Math.min(to, length);
         if (line) ranges.push(Decoration.line({ class: line }).range(transaction.state.doc.lineAt(start).from));
-        ranges.push(
-          start < end
-            ? Decoration.mark({ class: className }).range(start, end)
-            : Decoration.widget({ widget: new PlaceWidget(className), side: 1 }).range(start),
-        );
+        ranges.push(markRange(transaction.state.doc, start, end, className));
       }
       decorations = Decoration.set(ranges, true);
     }
@@ -87,12 +121,24 @@ export function replaceText(view, text, effects = []) {
   });
 }
 
-const common = [
+// Long lines wrap unless the user turns it off; one switch for both panes.
+const wrapping = new Compartment();
+const wrapped = (on) => (on ? EditorView.lineWrapping : []);
+
+export function wrapEffect(on) {
+  return wrapping.reconfigure(wrapped(on));
+}
+
+const common = (wrap) => [
   // Only a line feed breaks a line: a carriage return is an ordinary character to the translator (a blank
   // between tokens), so it stays one and is shown as a special character.
   EditorState.lineSeparator.of('\n'),
-  highlightSpecialChars(),
+  // Ahead of the special characters, so that a marked picture (MarkedPicture) is drawn in place of theirs.
   marks,
+  // Every bidi control is drawn as a picture, not obeyed: text from the input cannot reorder the lines
+  // around it.
+  highlightSpecialChars({ specialChars: new RegExp(SPECIAL.source, 'g') }),
+  wrapping.of(wrapped(wrap)),
   theme,
 ];
 
@@ -101,13 +147,13 @@ function shadowed(host) {
   return { parent: root, root };
 }
 
-export function inputEditor(host, { doc, label, onChange }) {
+export function inputEditor(host, { doc, label, wrap, onChange }) {
   return new EditorView({
     ...shadowed(host),
     state: EditorState.create({
       doc,
       extensions: [
-        common,
+        common(wrap),
         lineNumbers(),
         highlightActiveLineGutter(),
         highlightActiveLine(),
@@ -131,12 +177,12 @@ export function inputEditor(host, { doc, label, onChange }) {
   });
 }
 
-export function outputEditor(host, { label }) {
+export function outputEditor(host, { label, wrap }) {
   return new EditorView({
     ...shadowed(host),
     state: EditorState.create({
       extensions: [
-        common,
+        common(wrap),
         EditorState.readOnly.of(true),
         keymap.of(defaultKeymap),
         EditorView.contentAttributes.of({
