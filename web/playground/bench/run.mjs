@@ -43,7 +43,7 @@ function openFlatList(bytes) {
 
 async function sizes() {
   const kb = (bytes) => `${(bytes / 1024).toFixed(1)} KB`;
-  const files = ['index.html', 'playground.css', 'playground.js', 'worker.js', 'dist/sltranslate-core.wasm'];
+  const files = ['index.html', 'playground.css', 'preflight.js', 'playground.js', 'worker.js', 'dist/sltranslate-core.wasm'];
   for (const file of files) {
     const bytes = readFileSync(join(pageDir, file));
     row(`size: ${file}, as served / gzipped`, `${kb(bytes.length)} / ${kb(gzipSync(bytes, { level: 9 }).length)}`);

@@ -5,7 +5,7 @@
 // Each editor lives in a shadow root of its pane's element: there the editor's style sheets are
 // constructed ones rather than <style> elements, so the page's Content-Security-Policy can refuse every
 // inline style. A label cannot point across a shadow root, so the editors carry theirs as aria-label.
-import { Compartment, EditorState, StateEffect, StateField } from '@codemirror/state';
+import { EditorState, StateEffect, StateField } from '@codemirror/state';
 import {
   EditorView,
   Decoration,
@@ -121,13 +121,52 @@ export function replaceText(view, text, effects = []) {
   });
 }
 
-// Long lines wrap unless the user turns it off; one switch for both panes.
-const wrapping = new Compartment();
-const wrapped = (on) => (on ? EditorView.lineWrapping : []);
+// Long lines wrap unless the user turns it off; one switch for both panes. A pane that holds a line
+// longer than WRAP_LIMIT does not wrap: the browser would lay the whole of a wrapped line out again at
+// each keystroke in it (a megabyte-long list typed on one line), where it draws only the part in view of
+// a line that is not wrapped.
+export const WRAP_LIMIT = 10_000;
+const setWrap = StateEffect.define();
+const wrapWanted = StateField.define({
+  create: () => true,
+  update: (wanted, transaction) => transaction.effects.reduce((last, effect) => (effect.is(setWrap) ? effect.value : last), wanted),
+});
+
+// Whether a line of `doc` that holds a character in from..to is longer than WRAP_LIMIT.
+function longLineIn(doc, from, to) {
+  for (let at = from; at <= to; ) {
+    const line = doc.lineAt(at);
+    if (line.length > WRAP_LIMIT) return true;
+    at = line.to + 1;
+  }
+  return false;
+}
+
+// Looked for only in the lines an edit touches, unless it may have shortened the long line there was.
+const hasLongLine = StateField.define({
+  create: (state) => longLineIn(state.doc, 0, state.doc.length),
+  update(long, transaction) {
+    if (!transaction.docChanged) return long;
+    const doc = transaction.newDoc;
+    let found = false;
+    transaction.changes.iterChangedRanges((fromA, toA, from, to) => {
+      found ||= longLineIn(doc, from, to);
+    });
+    return found || (long && longLineIn(doc, 0, doc.length));
+  },
+});
+
+// EditorView.lineWrapping is this class on the content; the editor sees from its style whether lines wrap.
+const wrapping = EditorView.contentAttributes.compute([wrapWanted, hasLongLine], (state) =>
+  state.field(wrapWanted) && !state.field(hasLongLine) ? { class: 'cm-lineWrapping' } : {},
+);
 
 export function wrapEffect(on) {
-  return wrapping.reconfigure(wrapped(on));
+  return setWrap.of(on);
 }
+
+// Whether the user wants lines wrapped, and a line too long for it keeps this view from it.
+export const wrapHeldBack = (view) => view.state.field(wrapWanted) && view.state.field(hasLongLine);
 
 const common = (wrap) => [
   // Only a line feed breaks a line: a carriage return is an ordinary character to the translator (a blank
@@ -138,7 +177,9 @@ const common = (wrap) => [
   // Every bidi control is drawn as a picture, not obeyed: text from the input cannot reorder the lines
   // around it.
   highlightSpecialChars({ specialChars: new RegExp(SPECIAL.source, 'g') }),
-  wrapping.of(wrapped(wrap)),
+  wrapWanted.init(() => wrap),
+  hasLongLine,
+  wrapping,
   theme,
 ];
 

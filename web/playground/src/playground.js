@@ -2,7 +2,7 @@
 // translator, which runs in a worker (worker.js). Every text from the user or from a link reaches the page
 // only as editor content or as textContent, never as markup.
 import { Translation } from './translation.js';
-import { inputEditor, outputEditor, marksEffect, replaceText, wrapEffect } from './editor.js';
+import { inputEditor, outputEditor, marksEffect, replaceText, wrapEffect, wrapHeldBack, WRAP_LIMIT } from './editor.js';
 import { examplesMenu, firstText } from './examples.js';
 import { unpackText, readFragment, writeFragment, LinkError } from './address.js';
 
@@ -179,6 +179,9 @@ function showNotes() {
   }
   if (shown && settings.transcript && shown.status !== undefined) notes.push(`Exit status ${shown.status}.`);
   if (!address.fits) notes.push('This input is too long to keep in the address: a link to the page will not hold it.');
+  if (wrapHeldBack(input) || wrapHeldBack(output)) {
+    notes.push(`A pane with a line over ${WRAP_LIMIT.toLocaleString('en')} characters does not wrap, so that typing stays quick.`);
+  }
   setText('notes', notes.join(' '));
 }
 
@@ -272,6 +275,7 @@ function wrapLines(wrap) {
   settings.wrap = wrap;
   element('wrap').checked = wrap;
   for (const view of [input, output]) view.dispatch({ effects: wrapEffect(wrap) });
+  showNotes();
 }
 
 element('wrap').addEventListener('change', () => {

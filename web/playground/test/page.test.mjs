@@ -371,6 +371,19 @@ describe('the playground page', () => {
     await expectOutput(again.page, longTranslation + 'Fail: Invalid Small Lisp Expression !' + 'x'.repeat(200) + ')');
     assert.equal(await again.page.getByLabel('Wrap long lines').isChecked(), false);
     assert.deepEqual((await sideways(again.page)).output, true);
+
+    // A line too long to wrap cheaply is left unwrapped in its pane, and a note says so.
+    await page.getByLabel('Wrap long lines').check();
+    await clearInput(page);
+    await page.evaluate(() => document.execCommand('insertText', false, '(' + 'a '.repeat(6000)));
+    await eventually(notes, page, 'A pane with a line over 10,000 characters does not wrap, so that typing stays quick.');
+    assert.deepEqual(await sideways(page), { page: false, input: true, output: false });
+    await typeInput(page, ')');
+    await eventually(sideways, page, { page: false, input: true, output: true });
+    await page.keyboard.press('ControlOrMeta+A');
+    await typeInput(page, 'short');
+    await eventually(notes, page, '');
+    assert.deepEqual(await sideways(page), { page: false, input: false, output: false });
     assert.deepEqual([...errors, ...again.errors], []);
   });
 
