@@ -32,14 +32,15 @@ export const theme = EditorView.theme({
   // A bracket still open at the end of the text: the expression is being typed, which is no failure.
   '.cm-open': { backgroundColor: 'var(--open-bg)', outline: '1px dashed var(--open)', fontWeight: 'bold' },
   // A wrapped line goes on indented, with a bar down its continued rows, so that it does not read as a
-  // new line. The bar is a background over all but the line's first row (the editor's lines are 1.5em).
+  // new line. The bar is a background over all but the line's first row (the editor's lines are 1.5em),
+  // and a little less, so that a line of one row, a fraction of a pixel taller, shows none of it.
   '.cm-lineWrapping .cm-line': {
     paddingLeft: 'calc(6px + 2ch)',
     textIndent: '-2ch',
     backgroundImage: 'linear-gradient(var(--wrap-mark), var(--wrap-mark))',
     backgroundRepeat: 'no-repeat',
     backgroundPosition: 'calc(6px + 0.6ch) 100%',
-    backgroundSize: '2px calc(100% - 1.5em)',
+    backgroundSize: '2px calc(100% - 1.5em - 2px)',
   },
   '.cm-place': {
     display: 'inline-block',

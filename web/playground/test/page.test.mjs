@@ -97,6 +97,8 @@ describe('the playground page', () => {
       page,
       '1 expression translated; the next is not finished yet: the ( at line 3, column 6 is still open.',
     );
+    mkdirSync(screenshots, { recursive: true });
+    await page.screenshot({ path: join(screenshots, 'playground-unfinished.png') });
     // A line feed is no empty line: still being typed.
     await typeInput(page, '\n');
     await eventually(failurePlace, page, 'Not finished yet: the ( at line 3, column 6 is still open.');
