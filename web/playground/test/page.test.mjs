@@ -416,6 +416,9 @@ describe('the playground page', () => {
         await page.keyboard.press('Escape');
       }
       await page.screenshot({ path: join(screenshots, `playground-${width}.png`), fullPage: true });
+      // With wrapping off only the editors scroll sideways, never the page.
+      await page.getByLabel('Wrap long lines').uncheck();
+      await eventually(sideways, page, { page: false, input: true, output: true });
       assert.deepEqual(errors, []);
     }
   });
@@ -515,6 +518,16 @@ describe('the playground page', () => {
       await eventually(cannotStart, page, sentence);
       assert.equal(await page.getByRole('alert').first().isVisible(), true);
       assert.equal(await page.locator('.panes').isHidden(), true);
+      await context.close();
+    }
+
+    // The page's module itself fails in a browser that lacks what it is written in, or does not arrive.
+    for (const answer of [{ body: 'export const a = ;', contentType: 'text/javascript' }, { status: 404, body: '' }]) {
+      const context = await browser.newContext();
+      await context.route('**/playground.js', (route) => route.fulfill(answer));
+      const page = await context.newPage();
+      await page.goto(server.url);
+      await eventually(cannotStart, page, 'The page could not start in this browser: ' + update);
       await context.close();
     }
 
