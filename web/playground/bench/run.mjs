@@ -17,7 +17,10 @@ import { launch, serve, pageDir } from '../test/support/browser.mjs';
 import { fragmentFor } from '../test/support/page.mjs';
 
 const { values } = parseArgs({
-  options: { repeats: { type: 'string', default: '7' }, only: { type: 'string', default: 'sizes,typing,1mb,8mb' } },
+  options: {
+    repeats: { type: 'string', default: '7' },
+    only: { type: 'string', default: 'sizes,typing,1mb,8mb' },
+  },
 });
 const repeats = Number(values.repeats);
 const only = values.only.split(',');
@@ -44,10 +47,20 @@ function openFlatList(bytes) {
 
 async function sizes() {
   const kb = (bytes) => `${(bytes / 1024).toFixed(1)} KB`;
-  const files = ['index.html', 'playground.css', 'playground.js', 'worker.js', 'dist/sltranslate-core.wasm'];
+  const files = [
+    'index.html',
+    'playground.css',
+    'preflight.js',
+    'playground.js',
+    'worker.js',
+    'dist/sltranslate-core.wasm',
+  ];
   for (const file of files) {
     const bytes = readFileSync(join(pageDir, file));
-    row(`size: ${file}, as served / gzipped`, `${kb(bytes.length)} / ${kb(gzipSync(bytes, { level: 9 }).length)}`);
+    row(
+      `size: ${file}, as served / gzipped`,
+      `${kb(bytes.length)} / ${kb(gzipSync(bytes, { level: 9 }).length)}`,
+    );
   }
   // How much of the page's script is the editor component: its packages' share of the minified bundle.
   const { metafile } = await esbuild.build({
@@ -61,9 +74,10 @@ async function sizes() {
     metafile: true,
   });
   const inputs = Object.entries(Object.values(metafile.outputs)[0].inputs);
-  const share = (test) => inputs.filter(([path]) => test(path)).reduce((sum, [, input]) => sum + input.bytesInOutput, 0);
+  const share = (test) =>
+    inputs.filter(([path]) => test(path)).reduce((sum, [, input]) => sum + input.bytesInOutput, 0);
   row(
-    'size: playground.js, minified: the editor component (CodeMirror and its packages) / the page\'s own code',
+    "size: playground.js, minified: the editor component (CodeMirror and its packages) / the page's own code",
     `${kb(share((path) => path.includes('node_modules/')))} / ${kb(share((path) => !path.includes('node_modules/')))}`,
   );
 }
@@ -91,7 +105,9 @@ async function instrument(page) {
           if (key !== window.bench.key) return;
           const mark = performance.getEntriesByName('playground:shown').at(-1);
           if (!mark || mark.startTime <= before) return requestAnimationFrame(wait);
-          afterNextFrame(() => window.bench.shown.push({ total: performance.now() - start, worker: mark.detail }));
+          afterNextFrame(() =>
+            window.bench.shown.push({ total: performance.now() - start, worker: mark.detail }),
+          );
         };
         requestAnimationFrame(wait);
       },
@@ -107,7 +123,11 @@ async function instrument(page) {
 async function openWith(browser, url, text) {
   const page = await browser.newPage({ viewport: { width: 1200, height: 720 } });
   await page.goto(url + (text === undefined ? '' : await fragmentFor(text)));
-  await page.waitForFunction(() => performance.getEntriesByName('playground:shown').length > 0, null, { timeout: 120_000 });
+  await page.waitForFunction(
+    () => performance.getEntriesByName('playground:shown').length > 0,
+    null,
+    { timeout: 120_000 },
+  );
   const cdp = await page.context().newCDPSession(page);
   await cdp.send('Performance.enable');
   // From each keydown to the frame after it (a task queued from the next animation frame runs once that
@@ -142,7 +162,10 @@ async function typeAtEnd(page, cdp, textbox) {
   await page.keyboard.type(typedKeys, { delay: 40 });
   await page.waitForTimeout(500);
   const after = await mainThread(cdp);
-  return { tasks: (after.tasks - before.tasks) / typedKeys.length, cpu: (after.cpu - before.cpu) / typedKeys.length };
+  return {
+    tasks: (after.tasks - before.tasks) / typedKeys.length,
+    cpu: (after.cpu - before.cpu) / typedKeys.length,
+  };
 }
 
 async function typing10KB(browser, url) {
@@ -171,7 +194,10 @@ async function typing10KB(browser, url) {
     '10 KB input: the same typing in a bare text area (the yardstick): task time / CPU time',
     `${ms(yardstick.tasks)} / ${ms(yardstick.cpu)} (the playground: ${(typed.cpu / yardstick.cpu).toFixed(1)} × its CPU time)`,
   );
-  row('10 KB input: keydown to the next frame drawn, median / slowest', `${ms(median(bench.keys))} / ${ms(Math.max(...bench.keys))}`);
+  row(
+    '10 KB input: keydown to the next frame drawn, median / slowest',
+    `${ms(median(bench.keys))} / ${ms(Math.max(...bench.keys))}`,
+  );
   row(
     '10 KB input: keystrokes that took 16 ms or more from the key to the next paint (Event Timing), the playground / the text area',
     `${bench.slowKeys} / ${plainBench.slowKeys} of ${typedKeys.length}`,
@@ -191,7 +217,10 @@ async function flatList1MB(browser, url) {
   const opening = [];
   const before = await mainThread(cdp);
   for (let i = 0; i < repeats; i++) {
-    for (const [key, times] of [[')', closing], ['Backspace', opening]]) {
+    for (const [key, times] of [
+      [')', closing],
+      ['Backspace', opening],
+    ]) {
       await page.evaluate(() => (window.bench.shown.length = 0));
       await page.keyboard.press(key);
       await page.waitForFunction(() => window.bench.shown.length > 0, null, { timeout: 60_000 });
@@ -202,10 +231,22 @@ async function flatList1MB(browser, url) {
   const after = await mainThread(cdp);
   const total = (list) => median(list.map((time) => time.total));
   const worker = (list) => median(list.map((time) => time.worker));
-  row(`1 MB flat list (${text.length + 1} bytes): keystroke that closes it to its translation shown, median of ${repeats}`, ms(total(closing)));
-  row('1 MB flat list: of which in the worker (encode, translate, decode the part shown)', ms(worker(closing)));
-  row('1 MB flat list: keystroke that opens it again to the message shown, median', ms(total(opening)));
-  row('1 MB flat list: the page\'s main thread, CPU time per keystroke and its translation shown', ms((after.cpu - before.cpu) / (2 * repeats)));
+  row(
+    `1 MB flat list (${text.length + 1} bytes): keystroke that closes it to its translation shown, median of ${repeats}`,
+    ms(total(closing)),
+  );
+  row(
+    '1 MB flat list: of which in the worker (encode, translate, decode the part shown)',
+    ms(worker(closing)),
+  );
+  row(
+    '1 MB flat list: keystroke that opens it again to its bracket shown as still open, median',
+    ms(total(opening)),
+  );
+  row(
+    "1 MB flat list: the page's main thread, CPU time per keystroke and its translation shown",
+    ms((after.cpu - before.cpu) / (2 * repeats)),
+  );
   await page.close();
 }
 
@@ -239,7 +280,10 @@ async function hugeOutput(browser, url) {
     await page.waitForTimeout(50);
   }
   const keys = await page.evaluate(() => window.bench.keys);
-  row('8 MB list of ones: arrow keys in the input while its output is shown, median / slowest', `${ms(median(keys))} / ${ms(Math.max(...keys))}`);
+  row(
+    '8 MB list of ones: arrow keys in the input while its output is shown, median / slowest',
+    `${ms(median(keys))} / ${ms(Math.max(...keys))}`,
+  );
 
   // Scrolling the output to its end and back, a frame at a time.
   const frames = await page.evaluate(async () => {
@@ -256,7 +300,10 @@ async function hugeOutput(browser, url) {
     }
     return times;
   });
-  row('8 MB list of ones: frames while the output pane jumps across its 1 MB, median / slowest', `${ms(median(frames))} / ${ms(Math.max(...frames))}`);
+  row(
+    '8 MB list of ones: frames while the output pane jumps across its 1 MB, median / slowest',
+    `${ms(median(frames))} / ${ms(Math.max(...frames))}`,
+  );
 
   // A keystroke that changes the whole translation: the closing bracket taken away and put back.
   await page.keyboard.press('ControlOrMeta+End');

@@ -60,6 +60,7 @@ function marksAt(state) {
 
 export const bracketMarks = StateField.define({
   create: marksAt,
-  update: (marks, transaction) => (transaction.docChanged || transaction.selection ? marksAt(transaction.state) : marks),
+  update: (marks, transaction) =>
+    transaction.docChanged || transaction.selection ? marksAt(transaction.state) : marks,
   provide: (field) => EditorView.decorations.from(field),
 });

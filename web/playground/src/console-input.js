@@ -49,3 +49,22 @@ export function unreadOffset(textBytes, session) {
   for (let i = stop; i < textBytes.length; i++) if (textBytes[i] !== LINE_FEED) return stop;
   return -1;
 }
+
+const OPENING_BRACKETS = [0x28, 0x5b];
+
+// Whether a failure is a bracket left open: its place is then the bracket, where no other failure's is
+// (a bracket always starts a token).
+export function leftOpen(textBytes, failure) {
+  return Boolean(failure) && OPENING_BRACKETS.includes(textBytes[failure.offset]);
+}
+
+// Whether a failure only says that an expression is still being typed: a bracket left open in an
+// expression that the text itself never ends, since no empty line follows it there: the empty line that
+// ends it is one of the line feeds the page adds.
+export function stillOpen(textBytes, failure) {
+  if (!leftOpen(textBytes, failure)) return false;
+  for (let i = failure.offset + 2; i < textBytes.length; i++) {
+    if (textBytes[i] === LINE_FEED && textBytes[i - 1] === LINE_FEED) return false;
+  }
+  return true;
+}

@@ -9,7 +9,8 @@ const examples = [
   { name: 'Nested', text: '[null[xs] --> ();\n t --> cons[f[first[xs]]; map[f; rest[xs]]]]' },
   { name: 'Several expressions', text: 'f[x; 2]\n\n(1 "two" three)\n\n[p --> 0; q --> g[y]]' },
   { name: 'Failing: a character no token starts with', text: 'f[x; 2 + y]' },
-  { name: 'Failing: a bracket left open', text: '(a b\n c' },
+  // The empty line ends the expression: a bracket still open at the very end is only not finished yet.
+  { name: 'Failing: a bracket left open', text: '(a b\n c\n\nd' },
 ];
 
 // What a new page shows, until the user types or opens a link.

@@ -2,9 +2,17 @@
 // translator, which runs in a worker (worker.js). Every text from the user or from a link reaches the page
 // only as editor content or as textContent, never as markup.
 import { Translation } from './translation.js';
-import { inputEditor, outputEditor, marksEffect, replaceText } from './editor.js';
+import {
+  inputEditor,
+  outputEditor,
+  marksEffect,
+  replaceText,
+  wrapEffect,
+  wrapHeldBack,
+  WRAP_LIMIT,
+} from './editor.js';
 import { examplesMenu, firstText } from './examples.js';
-import { unpackText, readFragment, writeFragment } from './address.js';
+import { unpackText, readFragment, writeFragment, LinkError } from './address.js';
 
 // The address follows the text once typing pauses: compressing a large text on every key would cost.
 const ADDRESS_DELAY_MS = 400;
@@ -18,6 +26,27 @@ function setText(id, text) {
   if (node.textContent !== text) node.textContent = text;
 }
 
+// The same for a line that quotes the input or the output: `parts` are the page's own strings and
+// {quoted} ones, each set apart in a <bdi>, so that no bidi control or right-to-left text in it can
+// reorder the page's words around it.
+function setLine(id, parts) {
+  const node = element(id);
+  const text = parts.map((part) => (typeof part === 'string' ? part : part.quoted)).join('');
+  if (
+    node.textContent === text &&
+    node.childElementCount === parts.filter((part) => part.quoted !== undefined).length
+  )
+    return;
+  node.replaceChildren(
+    ...parts.map((part) => {
+      if (typeof part === 'string') return part;
+      const isolated = document.createElement('bdi');
+      isolated.textContent = part.quoted;
+      return isolated;
+    }),
+  );
+}
+
 const fragment = readFragment(location.hash);
 let linkProblem = null;
 let startText = firstText;
@@ -26,27 +55,37 @@ if (fragment.packed !== null) {
     startText = await unpackText(fragment.packed);
   } catch (error) {
     linkProblem = error;
+    startText = '';
   }
 }
 
-const settings = { encoding: fragment.encoding, transcript: fragment.transcript };
+const settings = {
+  encoding: fragment.encoding,
+  transcript: fragment.transcript,
+  wrap: fragment.wrap,
+};
 showSettings();
 
 const input = inputEditor(element('input'), {
   doc: startText,
   label: 'Bracketed input',
+  wrap: settings.wrap,
   onChange: (update) => {
     translation.edited(update.changes);
     address.schedule();
+    // A notice is about the text as it was: an edit puts it away.
+    showLinkProblem(null);
+    setText('link-copied', '');
   },
 });
-const output = outputEditor(element('output'), { label: 'Output' });
+const output = outputEditor(element('output'), { label: 'Output', wrap: settings.wrap });
 
 const translation = new Translation({
   current: () => ({ doc: input.state.doc, settings }),
   answered(answer, changes, asked) {
     // An answer for other options than the page's now is of no use; the next one is on its way.
-    if (asked.encoding === settings.encoding && asked.transcript === settings.transcript) show(answer, changes);
+    if (asked.encoding === settings.encoding && asked.transcript === settings.transcript)
+      show(answer, changes);
   },
   stopped: showStopped,
   busy: (flag) => (element('busy').hidden = !flag),
@@ -58,13 +97,18 @@ const address = {
   fits: true,
   schedule() {
     clearTimeout(this.timer);
-    this.timer = setTimeout(async () => {
-      const packed = await translation.pack();
-      this.fits = packed !== null;
-      const hash = this.fits ? writeFragment({ packed, ...settings }) : location.pathname + location.search;
-      history.replaceState(null, '', hash);
-      showNotes();
-    }, ADDRESS_DELAY_MS);
+    this.timer = setTimeout(() => this.update(), ADDRESS_DELAY_MS);
+  },
+  // Writes the address now, for a link copied before typing has paused.
+  async update() {
+    clearTimeout(this.timer);
+    const packed = await translation.pack();
+    this.fits = packed !== null;
+    const hash = this.fits
+      ? writeFragment({ packed, ...settings })
+      : location.pathname + location.search;
+    history.replaceState(null, '', hash);
+    showNotes();
   },
 };
 
@@ -76,38 +120,53 @@ function show(answer, changes) {
   shown = answer;
   const text = answer.output + answer.errorText;
   replaceText(output, text, [
-    marksEffect(answer.errorText ? [{ from: answer.output.length, to: text.length, className: 'cm-stderr' }] : []),
+    marksEffect(
+      answer.errorText
+        ? [{ from: answer.output.length, to: text.length, className: 'cm-stderr' }]
+        : [],
+    ),
   ]);
 
   const marks = [];
   let failure = null;
   if (answer.failure) {
-    failure = { from: changes.mapPos(answer.failure.from, -1), to: changes.mapPos(answer.failure.to, 1) };
-    marks.push({ ...failure, className: 'cm-failure', line: 'cm-failureLine' });
+    failure = {
+      from: changes.mapPos(answer.failure.from, -1),
+      to: changes.mapPos(answer.failure.to, 1),
+    };
+    marks.push(
+      answer.open
+        ? { ...failure, className: 'cm-open' }
+        : { ...failure, className: 'cm-failure', line: 'cm-failureLine' },
+    );
   }
   if (answer.unreadFrom >= 0) {
-    marks.push({ from: changes.mapPos(answer.unreadFrom, 1), to: input.state.doc.length, className: 'cm-unread' });
+    marks.push({
+      from: changes.mapPos(answer.unreadFrom, 1),
+      to: input.state.doc.length,
+      className: 'cm-unread',
+    });
   }
   if (marks.length || input.marked) input.dispatch({ effects: marksEffect(marks) });
   input.marked = marks.length > 0;
 
-  showFailure(failure);
+  showFailure(failure, answer);
   showDownload(answer);
   showNotes();
   const summary = summarise(answer, failure);
-  setText('summary', summary);
-  announce(summary);
+  setLine('summary', summary);
+  announce(element('summary').textContent);
   // The benchmark times from a keystroke to the frame after this mark.
   performance.clearMarks('playground:shown');
   performance.mark('playground:shown', { detail: answer.milliseconds });
 }
 
-function showFailure(failure) {
+function showFailure(failure, answer) {
   const bar = element('failure');
   bar.hidden = !failure;
   if (!failure) return;
-  const { line, column } = place(failure.from);
-  setText('failure-place', `The failing place: line ${line}, column ${column}.`);
+  bar.classList.toggle('unfinished', answer.open);
+  setText('failure-place', describeFailure(failure, answer));
   element('show-failure').onclick = () => {
     input.dispatch({ selection: { anchor: failure.from, head: failure.to }, scrollIntoView: true });
     input.focus();
@@ -152,15 +211,26 @@ function showNotes() {
       `The console stops at line ${line}: an empty line at the start of an expression ends it, so the text from there on is not read.`,
     );
   }
-  if (shown && settings.transcript && shown.status !== undefined) notes.push(`Exit status ${shown.status}.`);
-  if (!address.fits) notes.push('This input is too long to keep in the address: a link to the page will not hold it.');
+  if (shown && settings.transcript && shown.status !== undefined)
+    notes.push(`Exit status ${shown.status}.`);
+  if (!address.fits)
+    notes.push(
+      'This input is too long to keep in the address: a link to the page will not hold it.',
+    );
+  if (wrapHeldBack(input) || wrapHeldBack(output)) {
+    notes.push(
+      `A pane with a line over ${WRAP_LIMIT.toLocaleString('en')} characters does not wrap, so that typing stays quick.`,
+    );
+  }
   setText('notes', notes.join(' '));
 }
 
 function showStopped(reason) {
   shown = null;
   const message = `The translator stopped: ${reason}. The page goes on: the next edit starts it afresh.`;
-  replaceText(output, message, [marksEffect([{ from: 0, to: message.length, className: 'cm-stderr' }])]);
+  replaceText(output, message, [
+    marksEffect([{ from: 0, to: message.length, className: 'cm-stderr' }]),
+  ]);
   input.dispatch({ effects: marksEffect([]) });
   input.marked = false;
   element('failure').hidden = true;
@@ -169,14 +239,42 @@ function showStopped(reason) {
   announce(message);
 }
 
+// What the bar under the output says of the failing place.
+function describeFailure(failure, answer) {
+  const { line, column } = place(failure.from);
+  if (answer.open) return `Not finished yet: ${stillOpenAt(failure)}.`;
+  if (answer.leftOpen) {
+    return `The failing place: line ${line}, column ${column}, a ${bracketAt(failure)} not closed before the empty line that ends its expression.`;
+  }
+  return `The failing place: line ${line}, column ${column}.`;
+}
+
+// The bracket at a failure that is one: ( or [, never anything else from the input (an edit made while
+// the answer was on its way may have taken the bracket out).
+function bracketAt(failure) {
+  const bracket = input.state.doc.sliceString(failure.from, failure.from + 1);
+  return bracket === '(' || bracket === '[' ? bracket : 'bracket';
+}
+
+function stillOpenAt(failure) {
+  const { line, column } = place(failure.from);
+  return `the ${bracketAt(failure)} at line ${line}, column ${column} is still open`;
+}
+
+// The summary line, as parts for setLine.
 function summarise(answer, failure) {
   const count = `${answer.expressions} ${answer.expressions === 1 ? 'expression' : 'expressions'} translated`;
-  if (!failure) return `${count} in ${answer.milliseconds.toFixed(1)} ms.`;
+  if (!failure) return [`${count} in ${answer.milliseconds.toFixed(1)} ms.`];
   const { line, column } = place(failure.from);
+  if (answer.open) return [`${count}; the next is not finished yet: ${stillOpenAt(failure)}.`];
   // The first line of the message, read from no more of it than the summary shows: a message may run
   // to megabytes.
   const message = answer.errorText.slice(0, 201).trim().split('\n')[0];
-  return `${count}, then: ${message.length > 200 ? message.slice(0, 200) + '…' : message} (line ${line}, column ${column}).`;
+  return [
+    `${count}, then: `,
+    { quoted: message.length > 200 ? message.slice(0, 200) + '…' : message },
+    ` (line ${line}, column ${column}).`,
+  ];
 }
 
 // The live region speaks once the text has rested, and only when what it would say has changed.
@@ -202,9 +300,13 @@ function size(bytes) {
 }
 
 function showSettings() {
-  for (const radio of document.querySelectorAll('input[name="encoding"]')) radio.checked = radio.value === settings.encoding;
+  for (const radio of document.querySelectorAll('input[name="encoding"]'))
+    radio.checked = radio.value === settings.encoding;
   element('transcript').checked = settings.transcript;
-  element('output-heading').textContent = settings.transcript ? 'Console transcript' : 'Translation';
+  element('wrap').checked = settings.wrap;
+  element('output-heading').textContent = settings.transcript
+    ? 'Console transcript'
+    : 'Translation';
 }
 
 function settingsChanged() {
@@ -215,8 +317,21 @@ function settingsChanged() {
   address.schedule();
 }
 
-for (const radio of document.querySelectorAll('input[name="encoding"]')) radio.addEventListener('change', settingsChanged);
+for (const radio of document.querySelectorAll('input[name="encoding"]'))
+  radio.addEventListener('change', settingsChanged);
 element('transcript').addEventListener('change', settingsChanged);
+
+function wrapLines(wrap) {
+  settings.wrap = wrap;
+  element('wrap').checked = wrap;
+  for (const view of [input, output]) view.dispatch({ effects: wrapEffect(wrap) });
+  showNotes();
+}
+
+element('wrap').addEventListener('change', () => {
+  wrapLines(element('wrap').checked);
+  address.schedule();
+});
 
 function replaceInput(text) {
   input.dispatch({
@@ -246,6 +361,26 @@ element('copy').addEventListener('click', async () => {
   }
 });
 
+element('copy-link').addEventListener('click', async () => {
+  await address.update();
+  try {
+    await navigator.clipboard.writeText(location.href);
+    said(
+      address.fits
+        ? 'Link copied: it brings back this text and these options.'
+        : 'Link copied, without the text: it is too long to keep in a link.',
+    );
+  } catch {
+    said("The page may not copy here: copy the link from the browser's address bar.");
+  }
+});
+
+// Said beside the button, and to a screen reader.
+function said(text) {
+  setText('link-copied', text);
+  announceNow(text);
+}
+
 function announceNow(text) {
   element('announce').textContent = text;
   announcement.said = text;
@@ -255,6 +390,7 @@ function announceNow(text) {
 window.addEventListener('hashchange', async () => {
   const next = readFragment(location.hash);
   Object.assign(settings, { encoding: next.encoding, transcript: next.transcript });
+  if (next.wrap !== settings.wrap) wrapLines(next.wrap);
   showSettings();
   if (next.packed !== null) {
     try {
@@ -262,16 +398,21 @@ window.addEventListener('hashchange', async () => {
       if (text !== input.state.doc.toString()) replaceInput(text);
       showLinkProblem(null);
     } catch (error) {
-      showLinkProblem(error, 'the page keeps the input it had');
+      showLinkProblem(error, 'the page keeps the text it had');
     }
   }
   translation.schedule();
 });
 
+// One sentence: why the link could not be read, and what the page shows instead.
 function showLinkProblem(error, instead) {
   const notice = element('link-notice');
+  if (!error && notice.hidden) return;
   notice.hidden = !error;
-  notice.textContent = error ? `This link's input could not be read (${error.message}): ${instead}.` : '';
+  const why = error instanceof LinkError ? error.message : 'its text could not be unpacked';
+  notice.textContent = error ? `This link's text cannot be read: ${why}; ${instead}.` : '';
 }
 
-showLinkProblem(linkProblem, 'the page shows an example instead');
+showLinkProblem(linkProblem, 'the page starts empty');
+// The page runs: preflight.js no longer takes an error for one that stopped it from starting.
+window.dispatchEvent(new Event('playground:started'));

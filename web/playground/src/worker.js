@@ -4,7 +4,14 @@
 // stay here until the page asks for them: the whole output as a Blob ({download: true}), the text
 // packed for the address ({pack: true}). Copying either for every keystroke would cost.
 import { translateSession, runConsole, encode, decode } from '../../module/sltranslate.mjs';
-import { consoleInput, firstUnencodable, charRangeAt, unreadOffset } from './console-input.js';
+import {
+  consoleInput,
+  firstUnencodable,
+  charRangeAt,
+  unreadOffset,
+  leftOpen,
+  stillOpen,
+} from './console-input.js';
 import { firstBytes, SHOWN_BYTES } from './output-bytes.js';
 import { packText, MAX_FRAGMENT } from './address.js';
 
@@ -14,11 +21,15 @@ self.postMessage({ ready: true });
 const last = { text: '', whole: [] };
 
 self.onmessage = async ({ data }) => {
-  if (data.download) return self.postMessage({ whole: new Blob(last.whole, { type: 'application/octet-stream' }) });
+  if (data.download)
+    return self.postMessage({ whole: new Blob(last.whole, { type: 'application/octet-stream' }) });
   if (data.pack) {
     const packed = await packText(last.text);
     // One too long for an address is not sent back: the page leaves the address without it.
-    return self.postMessage({ packed: packed.length <= MAX_FRAGMENT ? packed : null, number: data.pack });
+    return self.postMessage({
+      packed: packed.length <= MAX_FRAGMENT ? packed : null,
+      number: data.pack,
+    });
   }
   last.text = data.text;
   let answer;
@@ -40,6 +51,9 @@ function translate({ text, encoding, transcript }) {
   const input = consoleInput(bytes);
   const session = translateSession(input);
 
+  // An expression still being typed is shown as one, not as the failure the program reports for it;
+  // the transcript is the program's output all the same.
+  const open = stillOpen(bytes, session.failure);
   let parts;
   let errorText = '';
   let status;
@@ -50,7 +64,8 @@ function translate({ text, encoding, transcript }) {
     status = run.status;
   } else {
     parts = session.expressions.map((expression) => expression.output);
-    if (session.failure) errorText = 'Fail: ' + shownText([session.failure.messageBytes], encoding);
+    if (session.failure && !open)
+      errorText = 'Fail: ' + shownText([session.failure.messageBytes], encoding);
   }
   const shown = firstBytes(parts, SHOWN_BYTES, encoding);
   const unread = unreadOffset(bytes, session);
@@ -62,6 +77,8 @@ function translate({ text, encoding, transcript }) {
     errorText,
     status,
     failure: session.failure && charRangeAt(text, bytes, session.failure.offset, encoding),
+    leftOpen: leftOpen(bytes, session.failure),
+    open,
     unreadFrom: unread < 0 ? -1 : charRangeAt(text, bytes, unread, encoding).from,
     expressions: session.expressions.length,
     milliseconds: performance.now() - started,
@@ -80,15 +97,20 @@ function refusal(text, at, encoding) {
   const codePoint = text.codePointAt(at);
   const character = String.fromCodePoint(codePoint);
   const hex = codePoint.toString(16).toUpperCase().padStart(4, '0');
+  // A control or format character (a bidi override among them) is named, not quoted: it would act on
+  // the sentence around it.
+  const named = /\p{C}/u.test(character) ? `U+${hex}` : `“${character}” (U+${hex})`;
   return {
     output: '',
     shownBytes: 0,
     totalBytes: 0,
     errorText:
       encoding === 'latin1'
-        ? `Latin-1 has no byte for “${character}” (U+${hex}): choose UTF-8, or take the character out.`
+        ? `Latin-1 has no byte for ${named}: choose UTF-8, or take the character out.`
         : `UTF-8 has no bytes for U+${hex}, half of a character whose other half is missing: take it out.`,
     failure: { from: at, to: at + character.length },
+    leftOpen: false,
+    open: false,
     unreadFrom: -1,
     expressions: 0,
     milliseconds: 0,

@@ -25,7 +25,8 @@ test('a bracket finds its partner either way, over brackets of both kinds and ac
     ['f[x]', 0, null],
     ['f[x]', 4, null],
   ];
-  for (const [text, at, expected] of cases) assert.deepEqual(partnerOf(doc(text), at), expected, `${text} at ${at}`);
+  for (const [text, at, expected] of cases)
+    assert.deepEqual(partnerOf(doc(text), at), expected, `${text} at ${at}`);
 });
 
 test('a partner further off than the bound is not looked for, one at the bound is found', () => {
@@ -38,6 +39,9 @@ test('a partner further off than the bound is not looked for, one at the bound i
   // With the text's end within the bound, a missing partner is known to be missing.
   assert.deepEqual(partnerOf(doc('(' + 'x'.repeat(MAX_SCAN)), 0), { at: -1, matched: false });
   assert.equal(partnerOf(doc('(' + 'x'.repeat(MAX_SCAN + 1)), 0), null);
-  assert.deepEqual(partnerOf(doc('x'.repeat(MAX_SCAN) + ')'), MAX_SCAN), { at: -1, matched: false });
+  assert.deepEqual(partnerOf(doc('x'.repeat(MAX_SCAN) + ')'), MAX_SCAN), {
+    at: -1,
+    matched: false,
+  });
   assert.equal(partnerOf(doc('x'.repeat(MAX_SCAN + 1) + ')'), MAX_SCAN + 1), null);
 });

@@ -1,7 +1,14 @@
 // Where the console's byte offsets fall in the page's text, under each encoding.
 import { test } from 'node:test';
 import assert from 'node:assert/strict';
-import { consoleInput, charRangeAt, firstUnencodable, unreadOffset } from '../src/console-input.js';
+import {
+  consoleInput,
+  charRangeAt,
+  firstUnencodable,
+  unreadOffset,
+  stillOpen,
+} from '../src/console-input.js';
+import { translateSession } from '../../module/sltranslate.mjs';
 
 const utf8 = (text) => new TextEncoder().encode(text);
 const latin1 = (text) => Uint8Array.from(text, (c) => c.charCodeAt(0));
@@ -34,7 +41,11 @@ test('a byte offset gives the character that holds that byte', () => {
   ];
   for (const [text, encoding, offset, expected] of cases) {
     const bytes = encoding === 'utf-8' ? utf8(text) : latin1(text);
-    assert.deepEqual(charRangeAt(text, bytes, offset, encoding), expected, `${text} at byte ${offset} in ${encoding}`);
+    assert.deepEqual(
+      charRangeAt(text, bytes, offset, encoding),
+      expected,
+      `${text} at byte ${offset} in ${encoding}`,
+    );
   }
 });
 
@@ -48,7 +59,10 @@ test('the first character that the encoding has no bytes for', () => {
 });
 
 test('the text left unread when an empty expression ends the console early', () => {
-  const session = (ending, ...ends) => ({ ending, expressions: ends.map((end) => ({ start: 0, end })) });
+  const session = (ending, ...ends) => ({
+    ending,
+    expressions: ends.map((end) => ({ start: 0, end })),
+  });
   // "a", its ending empty line, then an empty expression: "b" is never read.
   assert.equal(unreadOffset(utf8('a\n\n\n\nb'), session('end', 1)), 5);
   assert.equal(unreadOffset(utf8('\n\nb'), session('end')), 2);
@@ -56,4 +70,29 @@ test('the text left unread when an empty expression ends the console early', () 
   assert.equal(unreadOffset(utf8('a\n\n\n\n\n'), session('end', 1)), -1);
   assert.equal(unreadOffset(utf8('a\n\nb'), session('end', 1, 4)), -1);
   assert.equal(unreadOffset(utf8('a\n\n\n\nb'), session('failure')), -1);
+});
+
+test('a bracket still open at the end of the text is an expression being typed; any other failure is one', () => {
+  const cases = [
+    // text, still being typed
+    ['(a b', true],
+    ['[a --> b', true],
+    ['f[x; (1 2', true],
+    ['x\n\n(a\n b\n', true],
+    ['(\r\n', true],
+    // The text's own empty line ends the expression: the bracket is left open.
+    ['(a b\n\n', false],
+    ['(a b\n\nc', false],
+    ['[a --> b\n\n\n\n', false],
+    // No bracket left open: a character no token starts with, even at the end.
+    ['(a !b', false],
+    ['(a b) +', false],
+    ['f[x; 2 + y]', false],
+    ['(a b)', false],
+  ];
+  for (const [text, expected] of cases) {
+    const bytes = utf8(text);
+    const { failure } = translateSession(consoleInput(bytes));
+    assert.equal(stillOpen(bytes, failure), expected, JSON.stringify(text));
+  }
 });

@@ -22,7 +22,11 @@ test('in UTF-8 the cut never splits a character', () => {
     [4, 4],
   ];
   for (const [limit, kept] of cases) {
-    assert.equal(firstBytes([bytes(0x61, ...euro, 0x62)], limit, 'utf-8').bytes.length, kept, `limit ${limit}`);
+    assert.equal(
+      firstBytes([bytes(0x61, ...euro, 0x62)], limit, 'utf-8').bytes.length,
+      kept,
+      `limit ${limit}`,
+    );
   }
   // Latin-1 has no sequences to keep whole.
   assert.equal(firstBytes([bytes(0x61, ...euro, 0x62)], 2, 'latin1').bytes.length, 2);
