@@ -94,32 +94,37 @@ TEST(EndToEnd, InputFailuresAreReported) {
   EXPECT_EQ(directory.status, 1);
 }
 
+// Why this build cannot hold the program to an address-space limit, if it
+// cannot.
+constexpr const char* kNoAddressSpaceLimit =
+#if defined(__SANITIZE_ADDRESS__)
+    "AddressSanitizer needs more address space than the limit leaves";
+#elif defined(SLTRANSLATE_LAUNCHER)
+    "the emulator that runs the program accepts an address-space limit and does not apply it";
+#else
+    nullptr;
+#endif
+
 // A line that never ends outgrows memory; that is reported, not a crash.
 TEST(EndToEnd, RunningOutOfMemoryIsReported) {
-#if defined(__SANITIZE_ADDRESS__)
-  GTEST_SKIP() << "AddressSanitizer needs more address space than the limit leaves";
-#else
+  if (kNoAddressSpaceLimit != nullptr) GTEST_SKIP() << kNoAddressSpaceLimit;
   const ProcessResult result =
       runProgram("", InputWiring::kEndlessZeros, OutputWiring::kFile, {}, std::size_t{256} << 20);
   EXPECT_EQ(result.output, kP);
   EXPECT_EQ(result.errors, "\nFail: out of memory\n");
   EXPECT_EQ(result.status, 1);
-#endif
 }
 
 // A long expression needs little more address space than its text and its
 // buffer's growth: 50 MB translate within a 107 MB limit.
 TEST(EndToEnd, LongExpressionWithinAnAddressSpaceLimit) {
-#if defined(__SANITIZE_ADDRESS__)
-  GTEST_SKIP() << "AddressSanitizer needs more address space than the limit leaves";
-#else
+  if (kNoAddressSpaceLimit != nullptr) GTEST_SKIP() << kNoAddressSpaceLimit;
   const std::string literal = "\"" + std::string(50'000'000, 'a') + "\"";
   const ProcessResult result = runProgram(literal + "\n\n\n\n", InputWiring::kFile,
                                           OutputWiring::kFile, {}, std::size_t{110'000} << 10);
   EXPECT_EQ(result.errors, "");
   EXPECT_EQ(result.status, 0);
   EXPECT_TRUE(result.output == kP + "(SYM " + literal + ")\n\n" + kP);
-#endif
 }
 
 // On a terminal the prompt shows before anything is typed (the runner types
