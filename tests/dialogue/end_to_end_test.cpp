@@ -10,13 +10,14 @@
 namespace sl::testing {
 namespace {
 
+void expectAsInTheCase(const ProcessResult& result, const DialogueCase& c) {
+  EXPECT_TRUE(sameText(result.output, asWritten(c.output))) << c.name;
+  EXPECT_EQ(result.errors, asWritten(c.errors)) << c.name;
+  EXPECT_EQ(result.status, c.status) << c.name;
+}
+
 TEST(EndToEnd, Cases) {
-  for (const DialogueCase& c : dialogueCases()) {
-    const ProcessResult result = runProgram(c.input);
-    EXPECT_TRUE(sameText(result.output, asWritten(c.output))) << c.name;
-    EXPECT_EQ(result.errors, asWritten(c.errors)) << c.name;
-    EXPECT_EQ(result.status, c.status) << c.name;
-  }
+  for (const DialogueCase& c : dialogueCases()) expectAsInTheCase(runProgram(c.input), c);
 }
 
 // A name of every length around the 64 KB chunk in which a long
@@ -135,6 +136,13 @@ TEST(EndToEnd, LongExpressionWithinAnAddressSpaceLimit) {
 }
 
 #if defined(_WIN32)
+// Pipes, which hand the program its input a piece at a time.
+TEST(EndToEnd, CasesThroughPipes) {
+  for (const DialogueCase& c : dialogueCases()) {
+    expectAsInTheCase(runProgramThroughPipes(c.input), c);
+  }
+}
+
 // A file with Windows' line ends reads as it does elsewhere, and its output
 // has them too; a lone CR and Ctrl-Z are bytes like any other.
 TEST(EndToEnd, WindowsLineEndsInAndOut) {

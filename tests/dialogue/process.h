@@ -41,6 +41,9 @@ inline std::string asWritten(std::string_view text) {
 }
 
 #if defined(_WIN32)
+// Runs the program with its three standard streams pipes: `input` is
+// written into one while the others are read.
+ProcessResult runProgramThroughPipes(const std::string& input);
 // Whether this is wine rather than Windows.
 bool runsUnderWine();
 #else

@@ -1,6 +1,6 @@
 // The built program run as a real process on Windows: CreateProcess, its
-// standard streams files, and a job object for the memory limit. There are no terminals and
-// no shell here: runProgram alone, with the wirings Windows has.
+// standard streams files or pipes, and a job object for the memory limit. There are no terminals
+// and no shell here: runProgram alone, with the wirings Windows has.
 
 #include "dialogue/process.h"
 
@@ -10,7 +10,9 @@
 #include <winioctl.h>
 
 #include <cstdint>
+#include <functional>
 #include <stdexcept>
+#include <thread>
 
 namespace sl::testing {
 namespace {
@@ -94,6 +96,75 @@ std::string commandLine(const std::vector<std::string>& arguments) {
   return line;
 }
 
+// Runs the program on these standard handles, which it inherits, within
+// `memoryLimit` bytes of committed memory (none if 0), `whileRunning` run
+// once it has started; returns its exit status.
+int runOn(HANDLE input, HANDLE output, HANDLE errors, const std::vector<std::string>& arguments,
+          std::size_t memoryLimit, const std::function<void()>& whileRunning) {
+  STARTUPINFOA startup{};
+  startup.cb = sizeof startup;
+  startup.dwFlags = STARTF_USESTDHANDLES;
+  startup.hStdInput = input;
+  startup.hStdOutput = output;
+  startup.hStdError = errors;
+  std::string line = commandLine(arguments);
+  PROCESS_INFORMATION started{};
+  if (!CreateProcessA(nullptr, line.data(), nullptr, nullptr, TRUE, CREATE_SUSPENDED, nullptr,
+                      nullptr, &startup, &started)) {
+    throw std::runtime_error("CreateProcess");
+  }
+  Handle process(started.hProcess);
+  Handle thread(started.hThread);
+  // The limit holds the memory the program commits, which on Windows is
+  // what an address-space limit holds elsewhere.
+  Handle job(CreateJobObjectA(nullptr, nullptr));
+  if (memoryLimit != 0) {
+    JOBOBJECT_EXTENDED_LIMIT_INFORMATION limit{};
+    limit.BasicLimitInformation.LimitFlags = JOB_OBJECT_LIMIT_PROCESS_MEMORY;
+    limit.ProcessMemoryLimit = memoryLimit;
+    if (!SetInformationJobObject(job.get(), JobObjectExtendedLimitInformation, &limit,
+                                 sizeof limit) ||
+        !AssignProcessToJobObject(job.get(), process.get())) {
+      TerminateProcess(process.get(), 127);
+      throw std::runtime_error("job object");
+    }
+  }
+  ResumeThread(thread.get());
+  if (whileRunning) whileRunning();
+  // Only a guard against a hung program, never a measure of speed.
+  if (WaitForSingleObject(process.get(), 120000) != WAIT_OBJECT_0) {
+    TerminateProcess(process.get(), 128 + 9);
+    WaitForSingleObject(process.get(), INFINITE);
+  }
+  DWORD status = 0;
+  GetExitCodeProcess(process.get(), &status);
+  return static_cast<int>(status);
+}
+
+// A pipe, one end the program's, which it inherits (the reader if
+// `programReads`), the other the test's.
+struct Pipe {
+  Handle reader;
+  Handle writer;
+  Pipe(bool programReads) {
+    HANDLE ends[2];
+    SECURITY_ATTRIBUTES inherited = inheritable();
+    if (!CreatePipe(&ends[0], &ends[1], &inherited, 0)) throw std::runtime_error("CreatePipe");
+    reader.reset(ends[0]);
+    writer.reset(ends[1]);
+    SetHandleInformation(programReads ? ends[1] : ends[0], HANDLE_FLAG_INHERIT, 0);
+  }
+};
+
+// Everything that comes through `pipe` until its writer closes it.
+std::string drain(HANDLE pipe) {
+  std::string text;
+  char buffer[4096];
+  DWORD got = 0;
+  while (ReadFile(pipe, buffer, sizeof buffer, &got, nullptr) && got > 0) text.append(buffer, got);
+  return text;
+}
+
 }  // namespace
 
 bool runsUnderWine() {
@@ -106,8 +177,9 @@ ProcessResult runProgram(const std::string& input, InputWiring in, OutputWiring 
   if (out != OutputWiring::kFile && out != OutputWiring::kMergedWithErrors) {
     throw std::logic_error("only files take the output on Windows");
   }
+  const bool merged = out == OutputWiring::kMergedWithErrors;
   Handle output(temporaryFile());
-  Handle errors(out == OutputWiring::kMergedWithErrors ? INVALID_HANDLE_VALUE : temporaryFile());
+  Handle errors(merged ? INVALID_HANDLE_VALUE : temporaryFile());
   Handle inputFile;
   if (in == InputWiring::kFile) {
     inputFile.reset(temporaryFile(input));
@@ -117,46 +189,33 @@ ProcessResult runProgram(const std::string& input, InputWiring in, OutputWiring 
   } else {
     throw std::logic_error("only a file gives the input on Windows");
   }
+  const int status = runOn(inputFile.get(), output.get(), merged ? output.get() : errors.get(),
+                           arguments, addressSpaceLimit, {});
+  return {contentsOf(output.get()), merged ? "" : contentsOf(errors.get()), status};
+}
 
-  STARTUPINFOA startup{};
-  startup.cb = sizeof startup;
-  startup.dwFlags = STARTF_USESTDHANDLES;
-  startup.hStdInput = inputFile.get();
-  startup.hStdOutput = output.get();
-  startup.hStdError = out == OutputWiring::kMergedWithErrors ? output.get() : errors.get();
-  std::string line = commandLine(arguments);
-  PROCESS_INFORMATION started{};
-  if (!CreateProcessA(nullptr, line.data(), nullptr, nullptr, TRUE, CREATE_SUSPENDED, nullptr,
-                      nullptr, &startup, &started)) {
-    throw std::runtime_error("CreateProcess");
-  }
-  Handle process(started.hProcess);
-  Handle thread(started.hThread);
-  // The limit holds the memory the program commits, which on Windows is
-  // what an address-space limit holds elsewhere.
-  Handle job(CreateJobObjectA(nullptr, nullptr));
-  if (addressSpaceLimit != 0) {
-    JOBOBJECT_EXTENDED_LIMIT_INFORMATION limit{};
-    limit.BasicLimitInformation.LimitFlags = JOB_OBJECT_LIMIT_PROCESS_MEMORY;
-    limit.ProcessMemoryLimit = addressSpaceLimit;
-    if (!SetInformationJobObject(job.get(), JobObjectExtendedLimitInformation, &limit,
-                                 sizeof limit) ||
-        !AssignProcessToJobObject(job.get(), process.get())) {
-      TerminateProcess(process.get(), 127);
-      throw std::runtime_error("job object");
-    }
-  }
-  ResumeThread(thread.get());
-  // Only a guard against a hung program, never a measure of speed.
-  if (WaitForSingleObject(process.get(), 120000) != WAIT_OBJECT_0) {
-    TerminateProcess(process.get(), 128 + 9);
-    WaitForSingleObject(process.get(), INFINITE);
-  }
-  DWORD status = 0;
-  GetExitCodeProcess(process.get(), &status);
-  return {contentsOf(output.get()),
-          out == OutputWiring::kMergedWithErrors ? "" : contentsOf(errors.get()),
-          static_cast<int>(status)};
+ProcessResult runProgramThroughPipes(const std::string& input) {
+  Pipe in(true);
+  Pipe out(false);
+  Pipe err(false);
+  std::string output;
+  std::string errors;
+  const int status = runOn(in.reader.get(), out.writer.get(), err.writer.get(), {}, 0, [&] {
+    // The program's ends are its own now: each pipe ends when it is done.
+    in.reader.close();
+    out.writer.close();
+    err.writer.close();
+    std::thread typist([&] {
+      DWORD written = 0;
+      WriteFile(in.writer.get(), input.data(), static_cast<DWORD>(input.size()), &written, nullptr);
+      in.writer.close();
+    });
+    std::thread errorReader([&] { errors = drain(err.reader.get()); });
+    output = drain(out.reader.get());
+    errorReader.join();
+    typist.join();
+  });
+  return {output, errors, status};
 }
 
 }  // namespace sl::testing
