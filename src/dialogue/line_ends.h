@@ -10,8 +10,8 @@ namespace sl {
 // Line ends where the platform ends a line with CR LF (Windows): the
 // streams are read and written as bytes, and this code alone converts.
 // Inside the program a line ends with one LF. Every other byte passes as it
-// is, a lone CR and 0x1A among them, which the C runtime's own text mode
-// would drop or take for the end of the input.
+// is, a lone CR and 0x1A among them: the C runtime's own text mode would
+// end the input at 0x1A, in files and pipes too.
 
 // Reads text whose lines end with CR LF, giving LF for each CR LF. A CR that
 // ends a read is held until the next shows whether LF follows it; at the end
