@@ -24,13 +24,20 @@ TEST(AlignUp, TakesTheFirstBoundaryAtOrAfterTheAddress) {
       {0x200000, 0x200000},
       {0x200001, 0x400000},
       {0x201000, 0x400000},
-      {0x7F3A5C3FF000, 0x7F3A5C400000},
-      {0x7F3A5C400000, 0x7F3A5C400000},
-      {0x7F3A5C401000, 0x7F3A5C600000},
+      {0xB7A3F000, 0xB7C00000},
+      {0xB7C00000, 0xB7C00000},
+      {0xB7C01000, 0xB7E00000},
+      {0xFFDFF000, 0xFFE00000},
   };
   for (const Case& c : cases) {
     EXPECT_EQ(alignUp(c.address, kTwoMegabytes), c.aligned) << std::hex << c.address;
   }
+#if UINTPTR_MAX > 0xFFFFFFFFu
+  // Where addresses have 64 bits, the bits above the lowest 32 come through.
+  EXPECT_EQ(alignUp(0x7F3A5C3FF000, kTwoMegabytes), 0x7F3A5C400000u);
+  EXPECT_EQ(alignUp(0x7F3A5C400000, kTwoMegabytes), 0x7F3A5C400000u);
+  EXPECT_EQ(alignUp(0x7F3A5C401000, kTwoMegabytes), 0x7F3A5C600000u);
+#endif
 }
 
 }  // namespace

@@ -10,13 +10,14 @@
 namespace sl::testing {
 namespace {
 
+void expectAsInTheCase(const ProcessResult& result, const DialogueCase& c) {
+  EXPECT_TRUE(sameText(result.output, asWritten(c.output))) << c.name;
+  EXPECT_EQ(result.errors, asWritten(c.errors)) << c.name;
+  EXPECT_EQ(result.status, c.status) << c.name;
+}
+
 TEST(EndToEnd, Cases) {
-  for (const DialogueCase& c : dialogueCases()) {
-    const ProcessResult result = runProgram(c.input);
-    EXPECT_TRUE(sameText(result.output, c.output)) << c.name;
-    EXPECT_EQ(result.errors, c.errors) << c.name;
-    EXPECT_EQ(result.status, c.status) << c.name;
-  }
+  for (const DialogueCase& c : dialogueCases()) expectAsInTheCase(runProgram(c.input), c);
 }
 
 // A name of every length around the 64 KB chunk in which a long
@@ -30,7 +31,7 @@ TEST(EndToEnd, NamesAroundTheChunkSize) {
     output += translation + kP;
   }
   const ProcessResult result = runProgram(input + "\n\n");
-  EXPECT_TRUE(sameText(result.output, output));
+  EXPECT_TRUE(sameText(result.output, asWritten(output)));
   EXPECT_EQ(result.errors, "");
   EXPECT_EQ(result.status, 0);
 }
@@ -51,7 +52,7 @@ TEST(EndToEnd, LongNamesCalledOnLongArgumentsThroughAPipe) {
 TEST(EndToEnd, ArgumentsAreIgnored) {
   const ProcessResult result =
       runProgram("x\n\n\n\n", InputWiring::kFile, OutputWiring::kFile, {"--help", "-v"});
-  EXPECT_EQ(result.output, kP + "x \n\n" + kP);
+  EXPECT_EQ(result.output, asWritten(kP + "x \n\n" + kP));
   EXPECT_EQ(result.status, 0);
 }
 
@@ -60,10 +61,13 @@ TEST(EndToEnd, ArgumentsAreIgnored) {
 TEST(EndToEnd, OutputAndReportInOneFileKeepTheirOrder) {
   const ProcessResult result =
       runProgram("x\n\n\n(a !b)\n\n", InputWiring::kFile, OutputWiring::kMergedWithErrors);
-  EXPECT_EQ(result.output, kP + "x \n\n" + kP + "\nFail: Invalid Small Lisp Expression !b)\n");
+  EXPECT_EQ(result.output,
+            asWritten(kP + "x \n\n" + kP + "\nFail: Invalid Small Lisp Expression !b)\n"));
   EXPECT_EQ(result.status, 1);
 }
 
+#if !defined(_WIN32)
+// POSIX's devices and its messages.
 TEST(EndToEnd, OutputFailuresAreReported) {
   struct Case {
     OutputWiring wiring;
@@ -106,35 +110,64 @@ TEST(EndToEnd, InputFailuresAreReported) {
   EXPECT_EQ(directory.errors, "\nFail: read error: Is a directory\n" + tail);
   EXPECT_EQ(directory.status, 1);
 }
+#endif
+
+// Why the program cannot be held to an address-space limit here, if it
+// cannot.
+const char* noAddressSpaceLimit() {
+#if defined(__SANITIZE_ADDRESS__)
+  return "AddressSanitizer needs more address space than the limit leaves";
+#elif defined(SLTRANSLATE_LAUNCHER)
+  return "the emulator that runs the program accepts an address-space limit and does not apply it";
+#elif defined(_WIN32)
+  return runsUnderWine() ? "wine accepts a job's memory limit and does not apply it" : nullptr;
+#else
+  return nullptr;
+#endif
+}
 
 // A line that never ends outgrows memory; that is reported, not a crash.
 TEST(EndToEnd, RunningOutOfMemoryIsReported) {
-#if defined(__SANITIZE_ADDRESS__)
-  GTEST_SKIP() << "AddressSanitizer needs more address space than the limit leaves";
-#else
+  if (const char* why = noAddressSpaceLimit()) GTEST_SKIP() << why;
   const ProcessResult result =
       runProgram("", InputWiring::kEndlessZeros, OutputWiring::kFile, {}, std::size_t{256} << 20);
-  EXPECT_EQ(result.output, kP);
-  EXPECT_EQ(result.errors, "\nFail: out of memory\n");
+  EXPECT_EQ(result.output, asWritten(kP));
+  EXPECT_EQ(result.errors, asWritten("\nFail: out of memory\n"));
   EXPECT_EQ(result.status, 1);
-#endif
 }
 
 // A long expression needs little more address space than its text and its
 // buffer's growth: 50 MB translate within a 107 MB limit.
 TEST(EndToEnd, LongExpressionWithinAnAddressSpaceLimit) {
-#if defined(__SANITIZE_ADDRESS__)
-  GTEST_SKIP() << "AddressSanitizer needs more address space than the limit leaves";
-#else
+  if (const char* why = noAddressSpaceLimit()) GTEST_SKIP() << why;
   const std::string literal = "\"" + std::string(50'000'000, 'a') + "\"";
   const ProcessResult result = runProgram(literal + "\n\n\n\n", InputWiring::kFile,
                                           OutputWiring::kFile, {}, std::size_t{110'000} << 10);
   EXPECT_EQ(result.errors, "");
   EXPECT_EQ(result.status, 0);
-  EXPECT_TRUE(result.output == kP + "(SYM " + literal + ")\n\n" + kP);
-#endif
+  EXPECT_TRUE(result.output == asWritten(kP + "(SYM " + literal + ")\n\n" + kP));
 }
 
+#if defined(_WIN32)
+// Pipes, which hand the program its input a piece at a time.
+TEST(EndToEnd, CasesThroughPipes) {
+  for (const DialogueCase& c : dialogueCases()) {
+    expectAsInTheCase(runProgramThroughPipes(c.input), c);
+  }
+}
+
+// A file with Windows' line ends reads as it does elsewhere, and its output
+// has them too; a lone CR and Ctrl-Z are bytes like any other.
+TEST(EndToEnd, WindowsLineEndsInAndOut) {
+  const ProcessResult result = runProgram("f[x; 2]\r\n\r\n\"a\rb\x1A\"\r\n\r\n(a\r\n!b)\r\n\r\n");
+  const std::string prompt =
+      "Please enter the small lisp expression, followed by two carriage return to translate!\r\n";
+  EXPECT_EQ(result.output,
+            prompt + "f (x ,(NUM \"2\"))\r\n\r\n" + prompt + "(SYM \"a\rb\x1A\")\r\n\r\n" + prompt);
+  EXPECT_EQ(result.errors, "\r\nFail: Invalid Small Lisp Expression !b)\r\n");
+  EXPECT_EQ(result.status, 1);
+}
+#else
 // On a terminal the prompt shows before anything is typed (the runner types
 // only once it has seen it), and each translation shows as it is complete.
 TEST(EndToEnd, PromptIsVisibleOnATerminal) {
@@ -227,6 +260,8 @@ TEST(EndToEnd, StandardOutputAloneDecidesTheBuffering) {
     EXPECT_EQ(result.status, 0);
   }
 }
+
+#endif
 
 }  // namespace
 }  // namespace sl::testing

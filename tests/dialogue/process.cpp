@@ -8,6 +8,7 @@
 #include <termios.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <csignal>
 #include <cstdlib>
 #include <stdexcept>
@@ -60,14 +61,30 @@ int statusOf(int waitStatus) {
   return -1;
 }
 
+// The program's command line. A build for another processor, whose tests
+// run under an emulator, runs the program under it too (SLTRANSLATE_LAUNCHER:
+// the emulator's command, its words separated by blanks).
+std::vector<std::string> programCommand(const std::vector<std::string>& arguments) {
+  std::vector<std::string> words;
+#if defined(SLTRANSLATE_LAUNCHER)
+  std::string_view launcher = SLTRANSLATE_LAUNCHER;
+  while (!launcher.empty()) {
+    const std::size_t end = std::min(launcher.find(' '), launcher.size());
+    words.emplace_back(launcher.substr(0, end));
+    launcher.remove_prefix(std::min(end + 1, launcher.size()));
+  }
+#endif
+  words.emplace_back(SLTRANSLATE_PATH);
+  words.insert(words.end(), arguments.begin(), arguments.end());
+  return words;
+}
+
 [[noreturn]] void execProgram(const std::vector<std::string>& arguments) {
+  std::vector<std::string> words = programCommand(arguments);
   std::vector<char*> argv;
-  std::string program = SLTRANSLATE_PATH;
-  argv.push_back(program.data());
-  std::vector<std::string> copies = arguments;
-  for (std::string& a : copies) argv.push_back(a.data());
+  for (std::string& word : words) argv.push_back(word.data());
   argv.push_back(nullptr);
-  execv(argv[0], argv.data());
+  execvp(argv[0], argv.data());
   _exit(127);
 }
 

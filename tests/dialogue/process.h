@@ -29,6 +29,29 @@ ProcessResult runProgram(const std::string& input, InputWiring in = InputWiring:
 // or to a file of its own (ProcessResult::errors).
 enum class ErrorsWiring { kTerminal, kFile };
 
+// `text` as the program writes it into a file or a pipe: on Windows each
+// line feed goes out as CR LF.
+inline std::string asWritten(std::string_view text) {
+#if defined(_WIN32)
+  std::string written;
+  for (const char byte : text) {
+    if (byte == '\n') written += '\r';
+    written += byte;
+  }
+  return written;
+#else
+  return std::string(text);
+#endif
+}
+
+#if defined(_WIN32)
+// Runs the program with its three standard streams pipes: `input` is
+// written into one while the others are read.
+ProcessResult runProgramThroughPipes(const std::string& input);
+// Whether this is wine rather than Windows.
+bool runsUnderWine();
+#else
+// Terminals, the shell and fork, which Windows has not.
 // Runs the program on a pseudo-terminal. Waits for the first prompt before
 // typing `typed`, then returns everything the terminal showed (echo
 // included, with line ends as the terminal writes them) and the status.
@@ -76,5 +99,6 @@ class LiveProcess {
   int output_ = -1;  // the end the test reads from
   std::string shown_;
 };
+#endif
 
 }  // namespace sl::testing

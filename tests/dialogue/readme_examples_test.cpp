@@ -107,12 +107,25 @@ class ScratchFolder {
     if (mkdtemp(name) == nullptr) throw std::runtime_error("mkdtemp");
     path_ = name;
     std::filesystem::create_directory(path_ / "build");
+#if defined(SLTRANSLATE_LAUNCHER)
+    // Built for another processor: a script that runs the program under
+    // its emulator, as the shell cannot run it itself.
+    const std::filesystem::path script = path_ / "build" / "sltranslate";
+    std::ofstream(script) << "#!/bin/sh\nexec " SLTRANSLATE_LAUNCHER " " SLTRANSLATE_PATH
+                             " \"$@\"\n";
+    std::filesystem::permissions(script, std::filesystem::perms::owner_all);
+#else
     std::filesystem::create_symlink(SLTRANSLATE_PATH, path_ / "build" / "sltranslate");
+#endif
   }
-  ~ScratchFolder() { std::filesystem::remove_all(path_); }
+  ~ScratchFolder() {
+    std::filesystem::remove_all(path_);
+  }
   ScratchFolder(const ScratchFolder&) = delete;
   ScratchFolder& operator=(const ScratchFolder&) = delete;
-  std::string path() const { return path_.string(); }
+  std::string path() const {
+    return path_.string();
+  }
 
  private:
   std::filesystem::path path_;

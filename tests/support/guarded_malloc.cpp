@@ -33,7 +33,13 @@ void __wrap_free(void* block);
 
 namespace {
 
-constexpr std::size_t kReserveSize = std::size_t{16} << 30;
+// Blocks are never reused, so the reserve is large: 16 GB where addresses
+// have 64 bits, 1 GB where they have 32. Where the process may not map that
+// much (an address-space limit, as the emulated runs set), it takes the
+// largest half, quarter... of it that it may, down to 64 MB.
+constexpr std::size_t kLargestReserve =
+    sizeof(void*) >= 8 ? std::size_t{16} << 30 : std::size_t{1} << 30;
+constexpr std::size_t kSmallestReserve = std::size_t{64} << 20;
 
 // A block's first page holds its size; its bytes end at the page after it,
 // the guard.
@@ -46,14 +52,9 @@ class Reserve {
  public:
   char* take(std::size_t pages) {
     const std::lock_guard<std::mutex> hold(lock_);
-    if (begin_ == nullptr) {
-      void* mapped = mmap(nullptr, kReserveSize, PROT_NONE,
-                          MAP_PRIVATE | MAP_ANONYMOUS | MAP_NORESERVE, -1, 0);
-      if (mapped == MAP_FAILED) std::abort();
-      begin_ = next_ = static_cast<char*>(mapped);
-    }
+    if (begin_ == nullptr) mapReserve();
     const std::size_t size = pages * pageSize();
-    if (size > static_cast<std::size_t>(begin_ + kReserveSize - next_)) std::abort();
+    if (size > static_cast<std::size_t>(begin_ + size_ - next_)) std::abort();
     char* taken = next_;
     next_ += size;
     return taken;
@@ -61,12 +62,25 @@ class Reserve {
   bool holds(const void* block) const {
     const std::lock_guard<std::mutex> hold(lock_);
     const char* at = static_cast<const char*>(block);
-    return begin_ != nullptr && at >= begin_ && at < begin_ + kReserveSize;
+    return begin_ != nullptr && at >= begin_ && at < begin_ + size_;
   }
   static std::size_t pageSize() { return static_cast<std::size_t>(sysconf(_SC_PAGESIZE)); }
 
  private:
+  void mapReserve() {
+    for (size_ = kLargestReserve; size_ >= kSmallestReserve; size_ /= 2) {
+      void* mapped =
+          mmap(nullptr, size_, PROT_NONE, MAP_PRIVATE | MAP_ANONYMOUS | MAP_NORESERVE, -1, 0);
+      if (mapped != MAP_FAILED) {
+        begin_ = next_ = static_cast<char*>(mapped);
+        return;
+      }
+    }
+    std::abort();
+  }
+
   mutable std::mutex lock_;
+  std::size_t size_ = 0;
   char* begin_ = nullptr;
   char* next_ = nullptr;
 };

@@ -2,8 +2,13 @@
 
 #include "support/guarded_region.h"
 
+#if defined(_WIN32)
+#define WIN32_LEAN_AND_MEAN
+#include <windows.h>
+#else
 #include <sys/mman.h>
 #include <unistd.h>
+#endif
 
 #include <algorithm>
 #include <cstdlib>
@@ -23,9 +28,39 @@
 namespace sl::testing {
 namespace {
 
+// The system's pages: mapped readable and writable, made inaccessible or
+// accessible again, and given back.
+#if defined(_WIN32)
+std::size_t pageSize() {
+  SYSTEM_INFO system;
+  GetSystemInfo(&system);
+  return system.dwPageSize;
+}
+char* mapPages(std::size_t size) {
+  return static_cast<char*>(VirtualAlloc(nullptr, size, MEM_RESERVE | MEM_COMMIT, PAGE_READWRITE));
+}
+bool setAccess(char* from, std::size_t size, bool accessible) {
+  DWORD before = 0;
+  return VirtualProtect(from, size, accessible ? PAGE_READWRITE : PAGE_NOACCESS, &before) != 0;
+}
+void unmapPages(char* from, std::size_t) {
+  VirtualFree(from, 0, MEM_RELEASE);
+}
+#else
 std::size_t pageSize() {
   return static_cast<std::size_t>(sysconf(_SC_PAGESIZE));
 }
+char* mapPages(std::size_t size) {
+  void* mapped = mmap(nullptr, size, PROT_READ | PROT_WRITE, MAP_PRIVATE | MAP_ANONYMOUS, -1, 0);
+  return mapped == MAP_FAILED ? nullptr : static_cast<char*>(mapped);
+}
+bool setAccess(char* from, std::size_t size, bool accessible) {
+  return mprotect(from, size, accessible ? PROT_READ | PROT_WRITE : PROT_NONE) == 0;
+}
+void unmapPages(char* from, std::size_t size) {
+  munmap(from, size);
+}
+#endif
 
 // Poisoning marks bytes a sanitizer build must not see touched; the plain
 // build has only the guard page.
@@ -44,7 +79,7 @@ void unpoison([[maybe_unused]] const char* from, [[maybe_unused]] std::size_t si
 
 std::span<char> GuardedRegion::last(std::size_t size) {
   if (forbidden_ != 0) {
-    if (mprotect(begin_, forbidden_, PROT_READ | PROT_WRITE) != 0) std::abort();
+    if (!setAccess(begin_, forbidden_, true)) std::abort();
     forbidden_ = 0;
   }
   if (size > usable_) {
@@ -54,11 +89,8 @@ std::span<char> GuardedRegion::last(std::size_t size) {
     const std::size_t page = pageSize();
     usable_ = std::max(size + size / 2, page);
     usable_ = (usable_ + page - 1) / page * page;
-    void* mapped =
-        mmap(nullptr, usable_ + page, PROT_READ | PROT_WRITE, MAP_PRIVATE | MAP_ANONYMOUS, -1, 0);
-    if (mapped == MAP_FAILED) std::abort();
-    begin_ = static_cast<char*>(mapped);
-    if (mprotect(begin_ + usable_, page, PROT_NONE) != 0) std::abort();
+    begin_ = mapPages(usable_ + page);
+    if (begin_ == nullptr || !setAccess(begin_ + usable_, page, false)) std::abort();
     poison(begin_, usable_);
     used_ = 0;
   }
@@ -81,7 +113,7 @@ std::string_view GuardedRegion::place(std::string_view text, std::string_view af
 void GuardedRegion::forbidBefore(const char* at) {
   const std::size_t page = pageSize();
   forbidden_ = static_cast<std::size_t>(at - begin_) / page * page;
-  if (forbidden_ != 0 && mprotect(begin_, forbidden_, PROT_NONE) != 0) std::abort();
+  if (forbidden_ != 0 && !setAccess(begin_, forbidden_, false)) std::abort();
 }
 
 void GuardedRegion::release() {
@@ -89,7 +121,7 @@ void GuardedRegion::release() {
   // The sanitizer's record of the bytes outlives the mapping: cleared, so
   // that memory mapped here later is not taken for poisoned.
   unpoison(begin_, usable_);
-  munmap(begin_, usable_ + pageSize());
+  unmapPages(begin_, usable_ + pageSize());
   begin_ = nullptr;
   usable_ = 0;
   used_ = 0;
