@@ -40,11 +40,16 @@ TEST(EndToEnd, NamesAroundTheChunkSize) {
 // the name, held back until the text is checked, comes out once and first.
 TEST(EndToEnd, LongNamesCalledOnLongArgumentsThroughAPipe) {
   for (const auto& [text, translation] : longNamesCalledOnLongArguments()) {
+    const std::string input = text + "\n\n\n\n";
+#if defined(_WIN32)
+    const ProcessResult result = runProgramThroughPipes(input);
+#else
     LiveProcess program(LiveProcess::Channel::kPipe, LiveProcess::Channel::kPipe);
     // The pipe holds the last line feeds while the program reads the rest.
-    program.type(text + "\n\n\n\n");
+    program.type(input);
     const ProcessResult result = program.finish();
-    EXPECT_TRUE(sameText(result.output, kP + translation + kP)) << text.substr(0, 20);
+#endif
+    EXPECT_TRUE(sameText(result.output, asWritten(kP + translation + kP))) << text.substr(0, 20);
     EXPECT_EQ(result.status, 0);
   }
 }
