@@ -1,5 +1,7 @@
 #pragma once
 
+// The byte streams the console dialogue reads and writes.
+
 #include <cstddef>
 #include <string>
 

@@ -1,5 +1,7 @@
 #pragma once
 
+// The console dialogue over byte streams.
+
 #include "dialogue/byte_streams.h"
 
 namespace sl {

@@ -1,5 +1,7 @@
 #pragma once
 
+// The byte streams over the process's standard streams.
+
 #include <string>
 
 #include "dialogue/byte_streams.h"

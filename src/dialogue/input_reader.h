@@ -1,5 +1,7 @@
 #pragma once
 
+// The reader of expressions from standard input.
+
 #include <cstddef>
 #include <string_view>
 

@@ -1,5 +1,7 @@
 #pragma once
 
+// The failure of a read or a write, as the dialogue reports it.
+
 #include <string>
 #include <string_view>
 

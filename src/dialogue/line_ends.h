@@ -1,5 +1,8 @@
 #pragma once
 
+// Windows' line ends converted at the stream: CR LF read as LF, LF written
+// as CR LF.
+
 #include <cstddef>
 #include <string_view>
 

@@ -1,3 +1,5 @@
+// The program: the console dialogue bound to the standard streams.
+
 #include <unistd.h>
 
 #include <csignal>

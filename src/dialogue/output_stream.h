@@ -1,5 +1,7 @@
 #pragma once
 
+// The output buffer of the console dialogue.
+
 #include <array>
 #include <cstddef>
 #include <cstring>

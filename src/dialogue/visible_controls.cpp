@@ -1,3 +1,5 @@
+// The control bytes of a report made visible, in cat -v's notation.
+
 #include "dialogue/visible_controls.h"
 
 namespace sl {

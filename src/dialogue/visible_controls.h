@@ -1,5 +1,7 @@
 #pragma once
 
+// The control bytes of a report made visible for a terminal.
+
 #include <string>
 #include <string_view>
 

@@ -1,3 +1,5 @@
+// Tests of rounding an address up to a boundary.
+
 #include "common/align_up.h"
 
 #include <gtest/gtest.h>

@@ -1,3 +1,5 @@
+// Tests of the growable byte buffer: its bytes and its blocks.
+
 #include "common/growable_bytes.h"
 
 #include <gtest/gtest.h>

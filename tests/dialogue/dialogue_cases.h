@@ -1,5 +1,7 @@
 #pragma once
 
+// Whole dialogues, input to output, shared by every harness of the dialogue.
+
 #include <string>
 #include <utility>
 #include <vector>

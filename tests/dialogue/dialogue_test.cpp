@@ -1,3 +1,5 @@
+// Tests of the console dialogue in memory.
+
 #include "dialogue/dialogue.h"
 
 #include <gtest/gtest.h>

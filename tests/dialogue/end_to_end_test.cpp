@@ -1,3 +1,5 @@
+// Tests of the built program as a real process.
+
 #include <gtest/gtest.h>
 
 #include <chrono>

@@ -1,3 +1,5 @@
+// Tests of the streams over descriptors: retries, interrupted calls, errors.
+
 #include "dialogue/fd_streams.h"
 
 #include <fcntl.h>

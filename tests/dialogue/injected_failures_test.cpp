@@ -1,3 +1,5 @@
+// Tests of a failure injected at every read and every write.
+
 #include <gtest/gtest.h>
 
 #include <string>

@@ -1,3 +1,5 @@
+// Tests of the reader of expressions.
+
 #include "dialogue/input_reader.h"
 
 #include <gtest/gtest.h>

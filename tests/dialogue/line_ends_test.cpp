@@ -1,3 +1,5 @@
+// Tests of the conversion of Windows' line ends.
+
 #include "dialogue/line_ends.h"
 
 #include <gtest/gtest.h>

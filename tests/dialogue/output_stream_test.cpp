@@ -1,3 +1,5 @@
+// Tests of the dialogue's output buffer.
+
 #include "dialogue/output_stream.h"
 
 #include <gtest/gtest.h>

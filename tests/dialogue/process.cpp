@@ -1,3 +1,5 @@
+// The built program run as a process, on POSIX.
+
 #include "dialogue/process.h"
 
 #include <fcntl.h>

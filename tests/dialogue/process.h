@@ -1,5 +1,7 @@
 #pragma once
 
+// The built program run as a real process, its streams wired as a test needs.
+
 #include <sys/types.h>
 
 #include <chrono>

@@ -1,3 +1,5 @@
+// Tests of the notation that shows control bytes.
+
 #include "dialogue/visible_controls.h"
 
 #include <gtest/gtest.h>

@@ -1,3 +1,5 @@
+// The fuzz targets' corpus replayed through their properties.
+
 #include <gtest/gtest.h>
 
 #include <algorithm>

@@ -1,3 +1,5 @@
+// Tests of the character classes.
+
 #include "lexer/char_classes.h"
 
 #include <gtest/gtest.h>

@@ -1,3 +1,5 @@
+// Tests of the 16 plain bytes passed over at once.
+
 #include "lexer/plain_block.h"
 
 #include <gtest/gtest.h>

@@ -1,3 +1,5 @@
+// Tests of the token classes as plainly defined.
+
 #include "support/token_predicates.h"
 
 #include <gtest/gtest.h>

@@ -1,3 +1,5 @@
+// Tests of the token cursor and the scans, held to the token classes.
+
 #include "support/token_cursor.h"
 
 #include <gtest/gtest.h>

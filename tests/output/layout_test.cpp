@@ -1,3 +1,5 @@
+// Tests of the layout rules.
+
 #include "support/piece_lists.h"
 
 #include <gtest/gtest.h>

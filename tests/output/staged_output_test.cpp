@@ -1,3 +1,5 @@
+// Tests of the staged output's chunks.
+
 #include "output/staged_output.h"
 
 #include <gtest/gtest.h>

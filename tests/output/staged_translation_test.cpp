@@ -1,3 +1,5 @@
+// Tests of the translation laid out into the staged output.
+
 #include "output/staged_translation.h"
 
 #include <gtest/gtest.h>

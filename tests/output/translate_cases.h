@@ -1,5 +1,7 @@
 #pragma once
 
+// Whole texts and their translations, for the library's entry points.
+
 #include <string>
 #include <vector>
 

@@ -1,3 +1,5 @@
+// Tests of the streaming translation.
+
 #include "output/translate_in_chunks.h"
 
 #include <gtest/gtest.h>

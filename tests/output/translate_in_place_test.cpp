@@ -1,3 +1,5 @@
+// Tests of the translation in place.
+
 #include "output/translate_in_place.h"
 
 #include <gtest/gtest.h>

@@ -1,3 +1,5 @@
+// Tests of the library's public entry points.
+
 #include "sltranslate/translate.h"
 
 #include <gtest/gtest.h>

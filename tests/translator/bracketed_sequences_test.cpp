@@ -1,3 +1,5 @@
+// Tests of the bracketed forms: clauses, elements and arguments.
+
 #include <gtest/gtest.h>
 
 #include "support/piece_lists.h"

@@ -1,3 +1,5 @@
+// Tests of the check pass, held to the translation.
+
 #include "translator/check_expression.h"
 
 #include <gtest/gtest.h>

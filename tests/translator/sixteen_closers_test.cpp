@@ -1,3 +1,5 @@
+// Tests of the sixteen brackets followed at once.
+
 #include "translator/sixteen_closers.h"
 
 #include <gtest/gtest.h>

@@ -1,3 +1,5 @@
+// Tests of the translation loop, through its pieces.
+
 #include "support/piece_lists.h"
 
 #include <gtest/gtest.h>

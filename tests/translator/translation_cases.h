@@ -1,5 +1,7 @@
 #pragma once
 
+// The translation loop's cases, written out as pieces.
+
 #include <string>
 #include <vector>
 

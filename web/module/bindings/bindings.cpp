@@ -1,3 +1,5 @@
+// The JavaScript module's calls into the translator.
+
 #include "bindings.h"
 
 #include <algorithm>

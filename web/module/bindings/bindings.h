@@ -1,5 +1,7 @@
 #pragma once
 
+// The JavaScript module's calls into the translator, as C++ declares them.
+
 #include <cstddef>
 
 #include "record.h"

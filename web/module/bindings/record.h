@@ -1,5 +1,7 @@
 #pragma once
 
+// The binary record a translation is handed back to JavaScript in.
+
 #include <cstddef>
 #include <cstdint>
 #include <string>
