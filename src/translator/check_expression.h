@@ -22,13 +22,14 @@
 
 namespace sl {
 
-// Follows the brackets of a plain block at `p`, marked in `brackets`, 16
-// bytes at a time: deep nesting opens or closes sixteen brackets in one
-// step. Whether the last open one closed.
-template <typename Follow>
+// Follows the brackets of a plain block of up to kSixteens times 16 bytes
+// at `p`, marked in `brackets`, 16 bytes at a time: deep nesting opens or
+// closes sixteen brackets in one step. Whether the last open one closed.
+template <unsigned kSixteens, typename Follow>
 [[gnu::always_inline]] inline bool followBlock(const char* p, std::uint64_t brackets,
                                                GrowableBytes& closers, Follow follow) {
-  for (; brackets != 0; p += 16, brackets >>= 16) {
+  for (unsigned sixteen = 0; sixteen < kSixteens && brackets != 0;
+       ++sixteen, p += 16, brackets >>= 16) {
     auto marks = static_cast<unsigned>(brackets & 0xFFFF);
     if (marks == 0xFFFF) {
       if (closersOfSixteenOpenings(p, closers.roomFor(16))) {
@@ -49,9 +50,11 @@ template <typename Follow>
 
 // The blocks of each vector form.
 struct TokenByToken {
+  static constexpr unsigned kSixteens = 0;
   static PlainBlock at(const char*, const char*) { return {0, 0}; }
 };
 struct Blocks16 {
+  static constexpr unsigned kSixteens = 1;
   static PlainBlock at(const char* p, const char* textEnd) {
     return textEnd - p >= 16 ? plainBlockAt(p) : PlainBlock{0, 0};
   }
@@ -61,6 +64,7 @@ struct Blocks16 {
 // reaches past the text's end. (Not forced inline: the loop that calls it
 // is compiled for the baseline before the AVX2 function takes it in.)
 struct Blocks64 {
+  static constexpr unsigned kSixteens = 4;
   [[SLT_AVX2_TARGET]] static PlainBlock at(const char* p, const char* textEnd) {
     if (textEnd - p >= 64) return plainBlock64At(p);
     return Blocks16::at(p, textEnd);
@@ -139,7 +143,7 @@ template <typename Blocks>
     // ahead of it instead.
     readAhead(p);
     if (const PlainBlock block = Blocks::at(p, textEnd); block.length != 0) {
-      if (followBlock(p, block.brackets, closers, follow)) return;
+      if (followBlock<Blocks::kSixteens>(p, block.brackets, closers, follow)) return;
       p += block.length;
       continue;
     }
