@@ -2,6 +2,8 @@
 
 // 16 bytes of text passed over at once by the check pass, where they allow.
 
+#include <cstdint>
+
 #include "common/platform.h"
 #include "lexer/byte_range_sse2.h"
 
@@ -11,8 +13,9 @@ namespace sl {
 // `length` is 0 when the bytes must be read token by token.
 struct PlainBlock {
   unsigned length;
-  // Bit i is set when byte i is "(", ")", "[" or "]".
-  unsigned brackets;
+  // Bit i is set when byte i is "(", ")", "[" or "]". Wide enough for the
+  // 64 bytes of the AVX2 form (lexer/plain_block_avx2.h).
+  std::uint64_t brackets;
 };
 
 // The 16 bytes from `p`, where a token may begin and no string literal is

@@ -4,13 +4,16 @@
 // to learn whether translating it would fail before any output goes out.
 
 #include <cstddef>
+#include <cstdint>
 #include <string_view>
 
 #include "common/growable_bytes.h"
+#include "common/vector_form.h"
 #include "lexer/byte_starts.h"
 #include "lexer/lexical_failure.h"
 #include "lexer/padded_scans.h"
 #include "lexer/plain_block.h"
+#include "lexer/plain_block_avx2.h"
 #include "lexer/read_ahead.h"
 #include "lexer/token_scans.h"
 #include "translator/bracket_frame.h"
@@ -18,6 +21,56 @@
 #include "translator/unclosed_bracket.h"
 
 namespace sl {
+
+// Follows the brackets of a plain block of up to kSixteens times 16 bytes
+// at `p`, marked in `brackets`, 16 bytes at a time: deep nesting opens or
+// closes sixteen brackets in one step. Whether the last open one closed.
+template <unsigned kSixteens, typename Follow>
+[[gnu::always_inline]] inline bool followBlock(const char* p, std::uint64_t brackets,
+                                               GrowableBytes& closers, Follow follow) {
+  for (unsigned sixteen = 0; sixteen < kSixteens && brackets != 0;
+       ++sixteen, p += 16, brackets >>= 16) {
+    auto marks = static_cast<unsigned>(brackets & 0xFFFF);
+    if (marks == 0xFFFF) {
+      if (closersOfSixteenOpenings(p, closers.roomFor(16))) {
+        closers.added(16);
+        continue;
+      }
+      if (closers.size() > 16 && closesSixteen(p, closers.data() + closers.size() - 16)) {
+        closers.dropBack(16);
+        continue;
+      }
+    }
+    for (; marks != 0; marks &= marks - 1) {
+      if (follow(p[__builtin_ctz(marks)])) return true;
+    }
+  }
+  return false;
+}
+
+// The blocks of each vector form.
+struct TokenByToken {
+  static constexpr unsigned kSixteens = 0;
+  static PlainBlock at(const char*, const char*) { return {0, 0}; }
+};
+struct Blocks16 {
+  static constexpr unsigned kSixteens = 1;
+  static PlainBlock at(const char* p, const char* textEnd) {
+    return textEnd - p >= 16 ? plainBlockAt(p) : PlainBlock{0, 0};
+  }
+};
+#if SLT_HAS_AVX2
+// 64 bytes at a time while they are there to read, then 16: no block
+// reaches past the text's end. (Not forced inline: the loop that calls it
+// is compiled for the baseline before the AVX2 function takes it in.)
+struct Blocks64 {
+  static constexpr unsigned kSixteens = 4;
+  [[SLT_AVX2_TARGET]] static PlainBlock at(const char* p, const char* textEnd) {
+    if (textEnd - p >= 64) return plainBlock64At(p);
+    return Blocks16::at(p, textEnd);
+  }
+};
+#endif
 
 // Raises the FatalError that translating the expression at the front of
 // `text` would raise, without translating it. It reads the text as the
@@ -33,7 +86,13 @@ namespace sl {
 // the arguments after a name), and each bracket closes at the first token
 // that closes its kind while it is innermost: ")" for a list, "]" for the
 // other two. The separators of clauses and arguments open and close nothing.
-inline void checkExpression(std::string_view text) {
+//
+// Stretches of plain bytes are passed over a block at a time, as wide as
+// the vector form allows (common/vector_form.h): `Blocks::at(p, textEnd)`
+// gives the block at `p` (lexer/plain_block.h), or one of length 0 where
+// the text is to be read a token at a time.
+template <typename Blocks>
+[[gnu::always_inline]] inline void checkExpressionWith(std::string_view text) {
   const char* const textEnd = text.data() + text.size();
   const char* const first = skipWhitespace(text.data(), textEnd);
   if (first == textEnd) return;
@@ -76,34 +135,17 @@ inline void checkExpression(std::string_view text) {
     }
     return closers.empty();
   };
-  // From here the text is read 16 plain bytes at a time where they allow
-  // (lexer/plain_block.h), otherwise a token at a time.
+  // From here the text is read a plain block at a time where it allows,
+  // otherwise a token at a time.
   for (;;) {
     // Where each look begins depends on the look before, so the processor
     // cannot run ahead to the bytes of the next: the text is asked for
     // ahead of it instead.
     readAhead(p);
-    if (textEnd - p >= 16) {
-      if (const PlainBlock block = plainBlockAt(p); block.length != 0) {
-        // Deep nesting opens or closes sixteen brackets at a time.
-        if (block.brackets == 0xFFFF) {
-          if (closersOfSixteenOpenings(p, closers.roomFor(16))) {
-            closers.added(16);
-            p += 16;
-            continue;
-          }
-          if (closers.size() > 16 && closesSixteen(p, closers.data() + closers.size() - 16)) {
-            closers.dropBack(16);
-            p += 16;
-            continue;
-          }
-        }
-        for (unsigned marks = block.brackets; marks != 0; marks &= marks - 1) {
-          if (follow(p[__builtin_ctz(marks)])) return;
-        }
-        p += block.length;
-        continue;
-      }
+    if (const PlainBlock block = Blocks::at(p, textEnd); block.length != 0) {
+      if (followBlock<Blocks::kSixteens>(p, block.brackets, closers, follow)) return;
+      p += block.length;
+      continue;
     }
     p = skipWhitespace(p, textEnd);
     if (p == textEnd) {
@@ -125,5 +167,10 @@ inline void checkExpression(std::string_view text) {
     }
   }
 }
+
+// The check in the form given, which must run here (common/vector_form.h),
+// and in the form chosen for this processor.
+void checkExpressionAs(VectorForm form, std::string_view text);
+void checkExpression(std::string_view text);
 
 }  // namespace sl

@@ -14,3 +14,39 @@ static_assert(SLT_HAS_LINUX_MAPPING == 0, "the portable build maps no memory its
 static_assert(SLT_HAS_SSE2 == 1, "every x86-64 has SSE2");
 static_assert(SLT_HAS_LINUX_MAPPING == 1, "Linux maps the buffers' memory");
 #endif
+
+#include <gtest/gtest.h>
+
+#include "common/vector_form.h"
+
+namespace sl {
+namespace {
+
+// The form a pinned build is asked for is the one it runs with: a test run
+// meant for one form cannot pass while it runs another.
+TEST(PlatformChoices, TakesThePinnedVectorForm) {
+#if defined(SLT_PINNED_FORM_TESTED)
+  const auto pinned = static_cast<VectorForm>(SLT_PINNED_FORM_TESTED);
+  ASSERT_TRUE(runsHere(pinned)) << "the form this build pins cannot run on this processor";
+  EXPECT_EQ(chosenVectorForm(), pinned);
+#else
+  EXPECT_TRUE(runsHere(chosenVectorForm()));
+  if (runsHere(VectorForm::kAvx2)) {
+    EXPECT_EQ(chosenVectorForm(), VectorForm::kAvx2);
+  }
+#endif
+}
+
+// The portable build runs the plain form alone.
+TEST(PlatformChoices, PortableBuildRunsThePlainFormAlone) {
+#if SLT_BUILT_PORTABLE
+  EXPECT_EQ(chosenVectorForm(), VectorForm::kPlain);
+  EXPECT_FALSE(runsHere(VectorForm::kSse2));
+  EXPECT_FALSE(runsHere(VectorForm::kAvx2));
+#else
+  GTEST_SKIP() << "not the portable build";
+#endif
+}
+
+}  // namespace
+}  // namespace sl

@@ -8,6 +8,8 @@
 #include <string>
 
 #include "common/platform.h"
+#include "common/vector_form.h"
+#include "lexer/plain_block_avx2.h"
 
 namespace sl {
 namespace {
@@ -71,6 +73,47 @@ TEST(PlainBlock, LeavesEveryBlockToBeReadTokenByToken) {
   const PlainBlock block = plainBlockAt("(a1 b) [c -->d]x");
   EXPECT_EQ(block.length, 0u);
   EXPECT_EQ(block.brackets, 0u);
+}
+#endif
+
+#if SLT_HAS_AVX2
+[[SLT_AVX2_TARGET]] PlainBlock plainBlock64(const std::string& text) {
+  return plainBlock64At(text.data());
+}
+
+// 64 bytes at once: the plain bytes in front of the first that is not make
+// the block, up to the last end among them; brackets are marked in all 64
+// places.
+TEST(PlainBlock64, EndsAfterTheLastEndBeforeABytesThatIsNotPlain) {
+  if (!runsHere(VectorForm::kAvx2)) GTEST_SKIP() << "AVX2 does not run here";
+  struct Case {
+    std::string text;
+    unsigned length;
+    std::uint64_t brackets;
+  };
+  // 63 bytes, the last a blank at 62.
+  const std::string names = "ab cd ef gh ij kl mn op qr st uv wx yz 01 23 45 67 89 ab cd ef ";
+  const Case cases[] = {
+      {names + " ", 64, 0},
+      {names + "h", 63, 0},
+      {std::string(64, '('), 64, ~std::uint64_t{0}},
+      {std::string(63, ']') + "x", 63, (std::uint64_t{1} << 63) - 1},
+      {"x" + std::string(62, ' ') + "(", 64, std::uint64_t{1} << 63},
+      // Stopped by a byte that is not plain: an upper-case letter, a quote,
+      // a ">" with no arrow, a byte of no class, at either half.
+      {"ab cD" + names.substr(5) + " ", 3, 0},
+      {"(a \"" + names.substr(4) + " ", 3, 1},
+      {names.substr(0, 40) + "->" + names.substr(42) + " ", 39, 0},
+      {"-->" + names.substr(3) + " ", 64, 0},
+      {"!" + names.substr(1) + " ", 0, 0},
+      {names.substr(0, 33) + "\xA0" + names.substr(34) + " ", 33, 0},
+  };
+  for (const Case& c : cases) {
+    ASSERT_EQ(c.text.size(), 64u) << c.text;
+    const PlainBlock block = plainBlock64(c.text);
+    EXPECT_EQ(block.length, c.length) << c.text;
+    EXPECT_EQ(block.brackets, c.brackets) << c.text;
+  }
 }
 #endif
 

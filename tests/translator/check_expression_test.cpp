@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "common/fatal_error.h"
+#include "common/vector_form.h"
 #include "sltranslate/translate.h"
 #include "support/guarded_region.h"
 #include "support/popped_closer.h"
@@ -28,13 +29,19 @@ std::string outcomeOf(Run run) {
 }
 
 // The check and the translation each read the text from memory that ends
-// where it ends: a read past it faults.
-class CheckExpression : public ::testing::Test {
+// where it ends: a read past it faults. Each case runs with every vector
+// form of the check that runs here; a 64-byte block must stop short of the
+// text's end as a 16-byte one does.
+class CheckExpression : public ::testing::TestWithParam<VectorForm> {
  protected:
+  void SetUp() override {
+    if (!runsHere(GetParam())) GTEST_SKIP() << "this form does not run here";
+  }
   // Whether the check raises what the translation raises.
   ::testing::AssertionResult raisesAsTranslated(std::string_view text) {
     const std::string translated = outcomeOf([&] { sltranslate::translate(region_.place(text)); });
-    const std::string checked = outcomeOf([&] { checkExpression(region_.place(text)); });
+    const std::string checked =
+        outcomeOf([&] { checkExpressionAs(GetParam(), region_.place(text)); });
     if (checked == translated) return ::testing::AssertionSuccess();
     return ::testing::AssertionFailure() << "text \"" << text << "\": checked \"" << checked
                                          << "\", translated \"" << translated << "\"";
@@ -47,7 +54,7 @@ class CheckExpression : public ::testing::Test {
 // The check before the streamed translation raises exactly what the
 // translation raises: which closing token closes which bracket, and which
 // positions after the expression are looked at.
-TEST_F(CheckExpression, RaisesWhatTheTranslationRaises) {
+TEST_P(CheckExpression, RaisesWhatTheTranslationRaises) {
   const char* const texts[] = {
       "",         " ",       "x",           "a +",       "a b+",      "5 +",
       "--> +",    "(a b) +", "[a --> b] +", "f[x]+",     "f [x",      "5[x",
@@ -60,17 +67,17 @@ TEST_F(CheckExpression, RaisesWhatTheTranslationRaises) {
   }
 }
 
-// Long texts are passed over 16 bytes at a time where they allow: every
+// Long texts are passed over 16 or 64 bytes at a time where they allow: every
 // fragment that ends that, or hides a bracket, or fails, is put at each
 // distance from the start of such a stretch.
-TEST_F(CheckExpression, RaisesWhatTheTranslationRaisesAcrossLongStretches) {
+TEST_P(CheckExpression, RaisesWhatTheTranslationRaisesAcrossLongStretches) {
   const char* const fragments[] = {
       "aB", "1B",   "a1B", "-->",  "->",   "--", "---->", "-",  "\"(]\"", "\"(", "(",  ")",  "]",
       "[",  "\xA0", "!",   "\xC9", "a\tb", ";",  "))",    "]]", "x]",     "1)",  "f[", "a>",
   };
   const std::string filler = "ab 12 c;d-->e  f ";
   for (const char* fragment : fragments) {
-    for (std::size_t at = 0; at <= 34; ++at) {
+    for (std::size_t at = 0; at <= 130; ++at) {
       std::string stretch;
       while (stretch.size() < at) stretch += filler;
       stretch.resize(at);
@@ -86,8 +93,8 @@ TEST_F(CheckExpression, RaisesWhatTheTranslationRaisesAcrossLongStretches) {
 // Deep nesting is followed sixteen brackets at a time where a block opens
 // sixteen or closes sixteen that are open: kinds mixed, a closing token of
 // the wrong kind, one missing, and a failure, at every place.
-TEST_F(CheckExpression, RaisesWhatTheTranslationRaisesAcrossDeepNesting) {
-  for (const std::size_t depth : {15u, 16u, 17u, 31u, 32u, 33u, 48u}) {
+TEST_P(CheckExpression, RaisesWhatTheTranslationRaisesAcrossDeepNesting) {
+  for (const std::size_t depth : {15u, 16u, 17u, 31u, 32u, 33u, 48u, 64u, 65u, 80u, 129u}) {
     std::string opening;
     std::string closing;
     for (std::size_t i = 0; i < depth; ++i) {
@@ -119,11 +126,20 @@ TEST_F(CheckExpression, RaisesWhatTheTranslationRaisesAcrossDeepNesting) {
 // open. Here that one is a "]" and the text goes on with "]" and fifteen
 // ")": inside a list a "]" stands for itself, so fifteen brackets close and
 // the outer list is left open, wherever the blocks of sixteen begin.
-TEST_F(CheckExpression, ComparesOnlyTheClosersStillOpen) {
+TEST_P(CheckExpression, ComparesOnlyTheClosersStillOpen) {
   for (std::size_t gap = 0; gap < 16; ++gap) {
     EXPECT_TRUE(raisesAsTranslated(testing::listLeftOpenPastAPoppedCloser(gap))) << gap;
   }
 }
+
+std::string formName(const ::testing::TestParamInfo<VectorForm>& form) {
+  const char* const names[] = {"Plain", "Sse2", "Avx2"};
+  return names[static_cast<int>(form.param)];
+}
+INSTANTIATE_TEST_SUITE_P(EveryForm, CheckExpression,
+                         ::testing::Values(VectorForm::kPlain, VectorForm::kSse2,
+                                           VectorForm::kAvx2),
+                         formName);
 
 }  // namespace
 }  // namespace sl
