@@ -29,8 +29,12 @@ template <bool kPadded>
 }
 
 template <bool kPadded>
+[[gnu::always_inline]] inline bool isByteAt(const char* p, const char* textEnd, char byte) {
+  return (kPadded || p != textEnd) && *p == byte;
+}
+template <bool kPadded>
 [[gnu::always_inline]] inline bool isBracketAt(const char* p, const char* textEnd) {
-  return (kPadded || p != textEnd) && *p == '[';
+  return isByteAt<kPadded>(p, textEnd, '[');
 }
 
 // Where the numeral or the name whose second byte is at `p` ends.

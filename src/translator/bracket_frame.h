@@ -36,6 +36,11 @@ static_assert((kTopLevel & kListOrTopLevel) != 0 && (kClauses & kListOrTopLevel)
               (kArguments & kListOrTopLevel) == 0);
 }  // namespace frame
 
+// Whether a frame is a list's, with an element or not.
+constexpr bool isList(Frame kind) {
+  return kind == frame::kList || kind == frame::kListWithElement;
+}
+
 // The byte that opens each kind of bracket, and the byte that closes it: a
 // list's "(" and ")", and the "[" and "]" of a conditional's clauses and of
 // a call's arguments.

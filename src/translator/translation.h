@@ -218,16 +218,22 @@ template <bool kPadded, TranslationSink Sink, typename Frames>
           p += 1;
         }
         break;
-      // "(" elements ")": "(LST [" elements "])"
+      // "(" elements ")": "(LST [" elements "])". A run of "(" is taken
+      // here whole, each after the first as the first element of the list
+      // the one before it opened: deep nesting goes round this loop alone.
       case Start::kOpenParen:
-        ++p;
-        if (!beginElement()) {
-          after = token;
-          goto complete;
+        for (const char* open = token;; open = p) {
+          p = open + 1;
+          if (!beginElement()) {
+            after = open;
+            goto complete;
+          }
+          sink.fixed(FixedPieces::kListOpen);
+          sink.opened(frame::kList, open);
+          openFrame(frame::kList, innermost, depth, outer);
+          if (!isByteAt<kPadded>(p, textEnd, '(')) break;
+          sink.step();
         }
-        sink.fixed(FixedPieces::kListOpen);
-        sink.opened(frame::kList, token);
-        openFrame(frame::kList, innermost, depth, outer);
         continue;
       // "[" clauses "]": "if " clauses
       case Start::kOpenSquare:
@@ -240,17 +246,23 @@ template <bool kPadded, TranslationSink Sink, typename Frames>
         sink.opened(frame::kClauses, token);
         openFrame(frame::kClauses, innermost, depth, outer);
         continue;
-      // The ")" that closes a list.
+      // The ")" that closes a list, and each ")" of a run after it that
+      // closes the next list out.
       case Start::kCloseParen:
         ++p;
-        if (innermost == frame::kList || innermost == frame::kListWithElement) {
+        if (!isList(innermost)) break;
+        for (;;) {
           sink.closed(frame::kList);
           sink.fixed(FixedPieces::kListClose);
-          if (closeFrame(innermost, depth, outer)) continue;
-          after = p;
-          goto complete;
+          if (!closeFrame(innermost, depth, outer)) {
+            after = p;
+            goto complete;
+          }
+          if (!isByteAt<kPadded>(p, textEnd, ')') || !isList(innermost)) break;
+          sink.step();
+          ++p;
         }
-        break;
+        continue;
       // The "]" that closes the arguments of a call, or a conditional, whose
       // clauses end with their last expression.
       case Start::kCloseSquare:
