@@ -167,6 +167,10 @@ inline constexpr std::size_t kMostOutputPerTextByte = std::max({
 // least this much.
 inline constexpr std::size_t kStepRoom = 64;
 static_assert(kStepRoom >= room_bounds::kLongestStep);
+// A group of fixed pieces is copied as the 16 bytes it is kept in at most
+// (output/layout_sink.h), which may run past the step's own output.
+static_assert(sizeof(fixed_layout::LaidOutGroup::bytes) <= kWideCopy &&
+              kStepRoom >= room_bounds::kLongestStep + kWideCopy);
 
 // A text of `size` bytes translates to at most this much, the empty line
 // that ends it included; one byte of text gives 12 at most (a ";" between

@@ -58,7 +58,21 @@ class LayoutSink {
   [[gnu::always_inline]] void token(const char* start, const char* end, bool wide) {
     putToken(start, end, wide);
   }
-  [[gnu::always_inline]] void fixed(FixedPieces group) { put(laidOut(group)); }
+  // A group is copied as one store: of its own size where that is a size a
+  // store has (1, 2, 4 or 8 bytes), or of the 8 or 16 bytes its text is
+  // kept in, which may run past it within the step's room.
+  [[gnu::always_inline]] void fixed(FixedPieces group) {
+    const fixed_layout::LaidOutGroup& laid = fixed_layout::kGroups[static_cast<std::size_t>(group)];
+    const std::size_t size = laid.size;
+    if (size == 1 || size == 2 || size == 4 || size == 8) {
+      std::memcpy(at_, laid.bytes.data(), size);
+    } else if (size < 8) {
+      std::memcpy(at_, laid.bytes.data(), 8);
+    } else {
+      std::memcpy(at_, laid.bytes.data(), laid.bytes.size());
+    }
+    at_ += size;
+  }
   // Where brackets open and close, and where a list's first element begins,
   // changes nothing in the layout: the pieces say it all.
   [[gnu::always_inline]] void firstElement() {}
