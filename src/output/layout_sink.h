@@ -58,15 +58,18 @@ class LayoutSink {
   [[gnu::always_inline]] void token(const char* start, const char* end, bool wide) {
     putToken(start, end, wide);
   }
-  // A group is copied as one store: of its own size where that is a size a
-  // store has (1, 2, 4 or 8 bytes), or of the 8 or 16 bytes its text is
-  // kept in, which may run past it within the step's room.
+  // A group is copied as one store of the 1, 4, 8 or 16 bytes its text is
+  // kept in, which may run past it within the step's room. (A store of two
+  // bytes with its value in the instruction is slow to decode, so the
+  // compiler would make it two instructions.)
   [[gnu::always_inline]] void fixed(FixedPieces group) {
     const fixed_layout::LaidOutGroup& laid = fixed_layout::kGroups[static_cast<std::size_t>(group)];
     const std::size_t size = laid.size;
-    if (size == 1 || size == 2 || size == 4 || size == 8) {
-      std::memcpy(at_, laid.bytes.data(), size);
-    } else if (size < 8) {
+    if (size == 1) {
+      *at_ = laid.bytes[0];
+    } else if (size <= 4) {
+      std::memcpy(at_, laid.bytes.data(), 4);
+    } else if (size <= 8) {
       std::memcpy(at_, laid.bytes.data(), 8);
     } else {
       std::memcpy(at_, laid.bytes.data(), laid.bytes.size());
