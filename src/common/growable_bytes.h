@@ -35,6 +35,11 @@ class GrowableBytes {
     if (size_ == capacity_) grow(1);
     data_[size_++] = byte;
   }
+  // `count` copies of `byte` after the last.
+  void append(std::size_t count, char byte) {
+    std::memset(roomFor(count), byte, count);
+    size_ += count;
+  }
   void pop_back() { --size_; }
   void dropBack(std::size_t count) { size_ -= count; }
   char& back() { return data_[size_ - 1]; }

@@ -7,6 +7,7 @@
 #include <cassert>
 #include <cstddef>
 #include <cstdint>
+#include <cstring>
 
 namespace sl {
 
@@ -54,14 +55,25 @@ constexpr char closingByteOf(Frame kind) {
 // The innermost frame and the depth are the translation's own variables,
 // where every step reads them without going through memory; the frames of
 // the brackets around the innermost one are kept in `outer`: anything with
-// push_back(), back() and pop_back() of a char that holds as many as can be
-// open.
+// push_back(), back(), pop_back() and append(count, frame) of chars that
+// holds as many as can be open.
 template <typename Frames>
 [[gnu::always_inline]] inline void openFrame(Frame kind, Frame& innermost, std::size_t& depth,
                                              Frames& outer) {
   if (depth != 0) outer.push_back(static_cast<char>(innermost));
   innermost = kind;
   ++depth;
+}
+
+// Opens `count` lists, each as the first element of the one before it,
+// inside the innermost list, which has none yet: the innermost frame stays
+// that of a list without an element, and each outer one is a list's with
+// one.
+template <typename Frames>
+[[gnu::always_inline]] inline void openNestedLists(std::size_t count, std::size_t& depth,
+                                                   Frames& outer) {
+  outer.append(count, static_cast<char>(frame::kListWithElement));
+  depth += count;
 }
 
 // Whether a bracket is still open after the innermost one closes.
@@ -82,6 +94,11 @@ class BoundedFrames {
   void push_back(char frame) {
     assert(size_ < frames_.size());
     frames_[size_++] = frame;
+  }
+  void append(std::size_t count, char frame) {
+    assert(count <= frames_.size() - size_);
+    std::memset(frames_.data() + size_, frame, count);
+    size_ += count;
   }
   char back() const { return frames_[size_ - 1]; }
   void pop_back() { --size_; }

@@ -218,21 +218,29 @@ template <bool kPadded, TranslationSink Sink, typename Frames>
           p += 1;
         }
         break;
-      // "(" elements ")": "(LST [" elements "])". A run of "(" is taken
-      // here whole, each after the first as the first element of the list
-      // the one before it opened: deep nesting goes round this loop alone.
+      // "(" elements ")": "(LST [" elements "])"
       case Start::kOpenParen:
-        for (const char* open = token;; open = p) {
-          p = open + 1;
-          if (!beginElement()) {
-            after = open;
-            goto complete;
-          }
-          sink.fixed(FixedPieces::kListOpen);
-          sink.opened(frame::kList, open);
-          openFrame(frame::kList, innermost, depth, outer);
-          if (!isByteAt<kPadded>(p, textEnd, '(')) break;
-          sink.step();
+        ++p;
+        if (!beginElement()) {
+          after = token;
+          goto complete;
+        }
+        sink.fixed(FixedPieces::kListOpen);
+        sink.opened(frame::kList, token);
+        openFrame(frame::kList, innermost, depth, outer);
+        // Each "(" of a run after it opens a list as the first element of
+        // the list the one before it opened, and their frames go on at
+        // once: deep nesting goes round this loop alone.
+        if (isByteAt<kPadded>(p, textEnd, '(')) {
+          const char* const run = p;
+          do {
+            sink.step();
+            sink.firstElement();
+            sink.fixed(FixedPieces::kListOpen);
+            sink.opened(frame::kList, p);
+            ++p;
+          } while (isByteAt<kPadded>(p, textEnd, '('));
+          openNestedLists(static_cast<std::size_t>(p - run), depth, outer);
         }
         continue;
       // "[" clauses "]": "if " clauses

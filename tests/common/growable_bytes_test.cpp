@@ -50,6 +50,21 @@ TEST(GrowableBytes, KeepsItsBytesAcrossEveryKindOfBlock) {
   }
 }
 
+// Runs of one byte, as the frames of deeply nested lists go on, from inside
+// the object through malloc's block to a mapped one.
+TEST(GrowableBytes, AppendsRunsOfOneByteAcrossEveryKindOfBlock) {
+  GrowableBytes bytes;
+  std::string expected;
+  char byte = 'a';
+  for (std::size_t count : {3u, 13u, 1u, 5'000u, 300'000u, 3'000'000u}) {
+    bytes.append(count, byte);
+    expected.append(count, byte);
+    ++byte;
+  }
+  ASSERT_EQ(bytes.size(), expected.size());
+  EXPECT_TRUE(std::string_view(bytes.data(), bytes.size()) == expected);
+}
+
 // Room asked for with bytes already held is room after them: as much as
 // was asked, however little doubling the block would leave, whichever
 // kind of block it is in, and the bytes held stay as they were.
