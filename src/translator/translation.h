@@ -118,7 +118,8 @@ struct Translated {
 //
 // The first token goes through the same steps as every other: outside every
 // bracket (frame::kTopLevel) no token is a step of a sequence, and an atom
-// there is the whole expression. The token after it is then read as the
+// there is the whole expression. A text of whitespace alone runs out before
+// its first token, as a complete expression with none. The token after it is then read as the
 // next one would be, so that one where no token can start ends the
 // translation, and any other ends the expression before it. The sink is the
 // loop's own while it runs, and so are the position, the innermost frame
@@ -134,7 +135,7 @@ template <bool kPadded, TranslationSink Sink, typename Frames>
   const auto wide = [wideCopyEnd](const char* token) { return kPadded || token < wideCopyEnd; };
   Frame innermost = frame::kTopLevel;
   std::size_t depth = 0;
-  const char* p = skipWhitespace(text.data(), textEnd);
+  const char* p = text.data();
 
   // Every token but ")" begins an element of a list: a "," goes in front of
   // each but the first. Outside every bracket the first token begins the
@@ -155,7 +156,6 @@ template <bool kPadded, TranslationSink Sink, typename Frames>
 
   // Where the expression ends; the loop leaves for the places below it.
   const char* after = p;
-  if (p == textEnd) goto complete;
   for (;;) {
     sink.step();
     Start start = Start::kWhitespace;
