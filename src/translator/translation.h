@@ -118,10 +118,11 @@ struct Translated {
 //
 // The first token goes through the same steps as every other: outside every
 // bracket (frame::kTopLevel) no token is a step of a sequence, and an atom
-// there is the whole expression. A text of whitespace alone runs out before
-// its first token, as a complete expression with none. The token after it is then read as the
+// there is the whole expression. The token after it is then read as the
 // next one would be, so that one where no token can start ends the
-// translation, and any other ends the expression before it. The sink is the
+// translation, and any other ends the expression before it. A text of
+// whitespace alone runs out before its first token: a complete expression
+// with none. The sink is the
 // loop's own while it runs, and so are the position, the innermost frame
 // and the depth: with every call inlined and no address of theirs kept, the
 // compiler holds them in registers.
