@@ -40,6 +40,16 @@ inline std::vector<WholeTextCase> wholeTextCases() {
        "(LST [abcd ,abcdefg ,abcdefgh ,(NUM \"0123456789012\"),(SYM \"literal\"),"
        "abcdefghijklmnop ,abcdefghijklmnopq ])\n\n"},
       {std::string("\"\0\xFF\"", 4), std::string("(SYM \"\0\xFF\")\n\n", 12)},
+      // Runs of brackets: lists within lists, alone, among elements and in
+      // a call and a conditional; a run of ")" that meets a conditional's
+      // bracket; and a run left open.
+      {"((((x))))", "(LST [(LST [(LST [(LST [x ])])])])\n\n"},
+      {"(a ((b)) c)", "(LST [a ,(LST [(LST [b ])]),c ])\n\n"},
+      {"(((a)) ((b))) ((c))", "(LST [(LST [(LST [a ])]),(LST [(LST [b ])])])\n\n"},
+      {"f[((x)); [((y)) --> (z)]]",
+       "f ((LST [(LST [x ])]),if (LST [(LST [y ])]) then (LST [z ]))\n\n"},
+      {"[(x))]", "if (LST [x ]))\n\n"},
+      {"((a)", "!Invalid Expression: ,(LST[a])"},
       {"(a !b)", "!Invalid Small Lisp Expression !b)"},
       {"[a --> b", "!Invalid Expression: athenb"},
       {"a +", "!Invalid Small Lisp Expression +"},
