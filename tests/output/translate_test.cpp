@@ -71,11 +71,18 @@ TEST(Translate, StreamsLongTranslationsInChunks) {
   manyPiecesOut += "])\n\n";
   const std::string longName(200000, 'q');
   const std::string longLiteral = "\"" + std::string(150000, '\xA0') + "\"";
+  // Runs of brackets whose translations outgrow a chunk by themselves.
+  std::string deepOut;
+  for (int i = 0; i < 30000; ++i) deepOut.append("(LST [");
+  deepOut.append("x ");
+  for (int i = 0; i < 30000; ++i) deepOut.append("])");
+  deepOut.append("\n\n");
   struct Case {
     std::string text, output;
   };
   std::vector<Case> cases = {
       {manyPieces, manyPiecesOut},
+      {std::string(30000, '(') + "x" + std::string(30000, ')'), deepOut},
       {"f[" + longName + "]", "f (" + longName + " )\n\n"},
       {longName, longName + " \n\n"},
       {longLiteral, "(SYM " + longLiteral + ")\n\n"},
