@@ -28,13 +28,11 @@ template <bool kPadded>
   return skipWhitespace(p, textEnd);
 }
 
+// Whether the byte at `p` is `byte`: the "[" after a name, or a bracket of
+// a run. The end of a text that is not padded holds none.
 template <bool kPadded>
 [[gnu::always_inline]] inline bool isByteAt(const char* p, const char* textEnd, char byte) {
   return (kPadded || p != textEnd) && *p == byte;
-}
-template <bool kPadded>
-[[gnu::always_inline]] inline bool isBracketAt(const char* p, const char* textEnd) {
-  return isByteAt<kPadded>(p, textEnd, '[');
 }
 
 // Where the numeral or the name whose second byte is at `p` ends.

@@ -122,10 +122,9 @@ struct Translated {
 // next one would be, so that one where no token can start ends the
 // translation, and any other ends the expression before it. A text of
 // whitespace alone runs out before its first token: a complete expression
-// with none. The sink is the
-// loop's own while it runs, and so are the position, the innermost frame
-// and the depth: with every call inlined and no address of theirs kept, the
-// compiler holds them in registers.
+// with none. The sink is the loop's own while it runs, and so are the
+// position, the innermost frame and the depth: with every call inlined and
+// no address of theirs kept, the compiler holds them in registers.
 template <bool kPadded, TranslationSink Sink, typename Frames>
 [[gnu::always_inline]] inline Translated<Sink> translateExpression(std::string_view text, Sink sink,
                                                                    Frames& outer) {
@@ -189,7 +188,7 @@ template <bool kPadded, TranslationSink Sink, typename Frames>
         sink.name(token, p, wide(token));
         // The whitespace after the name is passed over once, here.
         p = endOfWhitespace<kPadded>(p, textEnd);
-        if (isBracketAt<kPadded>(p, textEnd)) {
+        if (isByteAt<kPadded>(p, textEnd, openingByteOf(frame::kArguments))) {
           sink.fixed(FixedPieces::kOpen);
           sink.opened(frame::kArguments, p);
           openFrame(frame::kArguments, innermost, depth, outer);
@@ -232,7 +231,7 @@ template <bool kPadded, TranslationSink Sink, typename Frames>
         // Each "(" of a run after it opens a list as the first element of
         // the list the one before it opened, and their frames go on at
         // once: deep nesting goes round this loop alone.
-        if (isByteAt<kPadded>(p, textEnd, '(')) {
+        if (isByteAt<kPadded>(p, textEnd, openingByteOf(frame::kList))) {
           const char* const run = p;
           do {
             sink.step();
@@ -240,7 +239,7 @@ template <bool kPadded, TranslationSink Sink, typename Frames>
             sink.fixed(FixedPieces::kListOpen);
             sink.opened(frame::kList, p);
             ++p;
-          } while (isByteAt<kPadded>(p, textEnd, '('));
+          } while (isByteAt<kPadded>(p, textEnd, openingByteOf(frame::kList)));
           openNestedLists(static_cast<std::size_t>(p - run), depth, outer);
         }
         continue;
@@ -267,7 +266,9 @@ template <bool kPadded, TranslationSink Sink, typename Frames>
             after = p;
             goto complete;
           }
-          if (!isByteAt<kPadded>(p, textEnd, ')') || !isList(innermost)) break;
+          if (!isByteAt<kPadded>(p, textEnd, closingByteOf(frame::kList)) || !isList(innermost)) {
+            break;
+          }
           sink.step();
           ++p;
         }
