@@ -94,13 +94,15 @@ describe('the playground page', () => {
     await clearInput(page);
     await typeInput(page, 'x\n\nf[y; (1 2');
     await expectOutput(page, 'x \n\n');
-    assert.equal(await markedPlace(page), null);
-    assert.equal(await markedPlace(page, 'cm-open'), '(');
+    // The output is the same while "f[y; " is still open, so the marks are
+    // read once the line under it names the "(".
     await eventually(
       failurePlace,
       page,
       'Not finished yet: the ( at line 3, column 6 is still open.',
     );
+    assert.equal(await markedPlace(page), null);
+    assert.equal(await markedPlace(page, 'cm-open'), '(');
     assert.equal(await page.locator('#failure').getAttribute('class'), 'failure unfinished');
     await eventually(
       summaryLine,
