@@ -172,6 +172,24 @@ static_assert(kStepRoom >= room_bounds::kLongestStep);
 static_assert(sizeof(fixed_layout::LaidOutGroup::bytes) <= kWideCopy &&
               kStepRoom >= room_bounds::kLongestStep + kWideCopy);
 
+namespace fixed_layout {
+
+// A group repeated, as the brackets of a run give it: as many copies as fill
+// kRepeatedStore bytes, which one store writes within a step's room.
+inline constexpr std::size_t kRepeatedStore = 48;
+static_assert(kRepeatedStore <= kStepRoom);
+
+template <FixedPieces kGroup>
+inline constexpr std::array<char, kRepeatedStore> kRepeated = [] {
+  constexpr std::string_view text = laidOut(kGroup);
+  static_assert(kRepeatedStore % text.size() == 0, "each store ends where a copy ends");
+  std::array<char, kRepeatedStore> copies{};
+  for (std::size_t i = 0; i < kRepeatedStore; ++i) copies[i] = text[i % text.size()];
+  return copies;
+}();
+
+}  // namespace fixed_layout
+
 // A text of `size` bytes translates to at most this much, the empty line
 // that ends it included; one byte of text gives 12 at most (a ";" between
 // clauses, "\n   else if ").

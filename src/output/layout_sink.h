@@ -76,6 +76,22 @@ class LayoutSink {
     }
     at_ += size;
   }
+  // A run of brackets (translator/translation.h): `count` copies of their
+  // group, as many at once as fill kRepeatedStore bytes, each store in the
+  // room of a step of its own.
+  template <FixedPieces kGroup>
+  [[gnu::always_inline]] void repeatedFixed(std::size_t count) {
+    constexpr std::size_t kSize = laidOut(kGroup).size();
+    constexpr std::size_t kPerStore = fixed_layout::kRepeatedStore / kSize;
+    for (;;) {
+      step();
+      std::memcpy(at_, fixed_layout::kRepeated<kGroup>.data(), fixed_layout::kRepeatedStore);
+      if (count <= kPerStore) break;
+      at_ += fixed_layout::kRepeatedStore;
+      count -= kPerStore;
+    }
+    at_ += count * kSize;
+  }
   // Where brackets open and close, and where a list's first element begins,
   // changes nothing in the layout: the pieces say it all.
   [[gnu::always_inline]] void firstElement() {}

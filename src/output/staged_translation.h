@@ -12,6 +12,9 @@
 
 namespace sl {
 
+// The program lays out a run of brackets at once.
+static_assert(TakesRepeatedGroups<LayoutSink<StagedTarget>>);
+
 namespace staged_translation {
 // The loop, kept out of line from where the target and the frames are made:
 // behind references, their members stay in memory, and the registers go to

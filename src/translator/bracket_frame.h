@@ -55,8 +55,8 @@ constexpr char closingByteOf(Frame kind) {
 // The innermost frame and the depth are the translation's own variables,
 // where every step reads them without going through memory; the frames of
 // the brackets around the innermost one are kept in `outer`: anything with
-// push_back(), back(), pop_back() and append(count, frame) of chars that
-// holds as many as can be open.
+// push_back(), back(), pop_back(), append(count, frame), dropBack(count),
+// size() and data() of chars that holds as many as can be open.
 template <typename Frames>
 [[gnu::always_inline]] inline void openFrame(Frame kind, Frame& innermost, std::size_t& depth,
                                              Frames& outer) {
@@ -85,6 +85,19 @@ template <typename Frames>
   return true;
 }
 
+// Closes the innermost `count` lists, the innermost one and the outer ones
+// listsOnTop() counted (translator/bracket_runs.h): whether a bracket is
+// still open after them.
+template <typename Frames>
+[[gnu::always_inline]] inline bool closeLists(std::size_t count, Frame& innermost,
+                                              std::size_t& depth, Frames& outer) {
+  depth -= count;
+  if (depth == 0) return false;
+  innermost = static_cast<Frame>(outer.data()[outer.size() - count]);
+  outer.dropBack(count);
+  return true;
+}
+
 // Outer frames for a text of at most `kCapacity` bytes: each bracket takes
 // at least a byte of the text, so no more can be open, and pushing needs no
 // check and no allocation.
@@ -102,6 +115,9 @@ class BoundedFrames {
   }
   char back() const { return frames_[size_ - 1]; }
   void pop_back() { --size_; }
+  void dropBack(std::size_t count) { size_ -= count; }
+  std::size_t size() const { return size_; }
+  char* data() { return frames_.data(); }
 
  private:
   // In front of the frames, so that a sanitizer build sees a write past

@@ -10,6 +10,7 @@
 #include "lexer/lexical_failure.h"
 #include "lexer/padded_scans.h"
 #include "translator/bracket_frame.h"
+#include "translator/bracket_runs.h"
 #include "translator/fixed_pieces.h"
 #include "translator/readable_bytes.h"
 
@@ -48,6 +49,11 @@
 //   end()                        the expression is complete;
 //   lexicalFailure(at, textEnd)  no token can start at `at`;
 //   unclosed(text, depth)        the text ended with `depth` brackets open.
+// A sink to which where brackets open and close changes nothing, nor where
+// a list's first element begins, may take the groups of a run of brackets
+// whole: repeatedFixed<group>(count) as `count` steps that each lay out
+// that group (openedNestedLists and closedNestedLists below). A sink
+// without it sees each bracket of the run on its own.
 // After a failure the loop stops; a sink may raise there. A sink that
 // watches only some of these derives from IgnoringSink, which takes the
 // others and does nothing.
@@ -105,6 +111,44 @@ struct IgnoringSink {
   void unclosed(std::string_view, std::size_t) {}
 };
 
+// Whether a sink takes the groups of a run of brackets whole (above).
+template <typename Sink>
+concept TakesRepeatedGroups = requires(Sink& sink, std::size_t count) {
+  sink.template repeatedFixed<FixedPieces::kListOpen>(count);
+};
+
+// A run of `count` lists opened at `at` and the bytes after it, each as
+// the first element of the one before, each as a step of its own.
+template <typename Sink>
+[[gnu::always_inline]] inline void openedNestedLists(Sink& sink, const char* at,
+                                                     std::size_t count) {
+  if constexpr (TakesRepeatedGroups<Sink>) {
+    sink.template repeatedFixed<FixedPieces::kListOpen>(count);
+  } else {
+    for (std::size_t i = 0; i < count; ++i) {
+      sink.step();
+      sink.firstElement();
+      sink.fixed(FixedPieces::kListOpen);
+      sink.opened(frame::kList, at + i);
+    }
+  }
+}
+
+// A run of `count` lists closed, the innermost first: the first in the
+// step of the ")" that closes it, each after it as a step of its own.
+template <typename Sink>
+[[gnu::always_inline]] inline void closedNestedLists(Sink& sink, std::size_t count) {
+  if constexpr (TakesRepeatedGroups<Sink>) {
+    sink.template repeatedFixed<FixedPieces::kListClose>(count);
+  } else {
+    for (std::size_t i = 0; i < count; ++i) {
+      if (i != 0) sink.step();
+      sink.closed(frame::kList);
+      sink.fixed(FixedPieces::kListClose);
+    }
+  }
+}
+
 // What a translation leaves: its sink, with what it gathered, and the
 // position after the expression.
 template <typename Sink>
@@ -144,7 +188,8 @@ template <bool kPadded, TranslationSink Sink, typename Frames>
   // frame whose first element is told from the rest from the others
   // (frame::kListOrTopLevel).
   const auto beginElement = [&innermost, &sink] {
-    if (innermost == frame::kListWithElement) {
+    // Most elements of a long list come after another: that path runs on.
+    if (innermost == frame::kListWithElement) [[likely]] {
       sink.fixed(FixedPieces::kSeparator);
     } else if ((innermost & frame::kListOrTopLevel) != 0) {
       if (innermost == frame::kTopLevelWithElement) return false;
@@ -229,18 +274,14 @@ template <bool kPadded, TranslationSink Sink, typename Frames>
         sink.opened(frame::kList, token);
         openFrame(frame::kList, innermost, depth, outer);
         // Each "(" of a run after it opens a list as the first element of
-        // the list the one before it opened, and their frames go on at
-        // once: deep nesting goes round this loop alone.
+        // the list the one before it opened. The run is measured at once,
+        // and its frames go on at once: deep nesting goes round this loop
+        // a run at a time.
         if (isByteAt<kPadded>(p, textEnd, openingByteOf(frame::kList))) {
-          const char* const run = p;
-          do {
-            sink.step();
-            sink.firstElement();
-            sink.fixed(FixedPieces::kListOpen);
-            sink.opened(frame::kList, p);
-            ++p;
-          } while (isByteAt<kPadded>(p, textEnd, openingByteOf(frame::kList)));
-          openNestedLists(static_cast<std::size_t>(p - run), depth, outer);
+          const std::size_t count = lengthOfRun<kPadded>(p, textEnd, openingByteOf(frame::kList));
+          openedNestedLists(sink, p, count);
+          openNestedLists(count, depth, outer);
+          p += count;
         }
         continue;
       // "[" clauses "]": "if " clauses
@@ -255,22 +296,22 @@ template <bool kPadded, TranslationSink Sink, typename Frames>
         openFrame(frame::kClauses, innermost, depth, outer);
         continue;
       // The ")" that closes a list, and each ")" of a run after it that
-      // closes the next list out.
+      // closes the next list out, while that is a list: as many as the run
+      // and the frames allow, at once.
       case Start::kCloseParen:
         ++p;
         if (!isList(innermost)) break;
-        for (;;) {
-          sink.closed(frame::kList);
-          sink.fixed(FixedPieces::kListClose);
-          if (!closeFrame(innermost, depth, outer)) {
+        {
+          const std::size_t more =
+              isByteAt<kPadded>(p, textEnd, closingByteOf(frame::kList))
+                  ? listsOnTop(outer, lengthOfRun<kPadded>(p, textEnd, closingByteOf(frame::kList)))
+                  : 0;
+          closedNestedLists(sink, 1 + more);
+          p += more;
+          if (!closeLists(1 + more, innermost, depth, outer)) {
             after = p;
             goto complete;
           }
-          if (!isByteAt<kPadded>(p, textEnd, closingByteOf(frame::kList)) || !isList(innermost)) {
-            break;
-          }
-          sink.step();
-          ++p;
         }
         continue;
       // The "]" that closes the arguments of a call, or a conditional, whose

@@ -12,6 +12,7 @@
 
 #include "output/short_copy.h"
 #include "output/staged_output.h"
+#include "support/bracket_run_texts.h"
 #include "support/exact_block.h"
 #include "support/guarded_region.h"
 #include "support/names_around_a_chunk.h"
@@ -112,6 +113,15 @@ TEST_F(StagedTranslation, AgreesWithTheReferenceOnTokensOfEveryLength) {
         "(\"" + std::string(length, 'q') + "\" x \"" + std::string(length, 'q');
     ASSERT_TRUE(agrees(text, 4096));
     ASSERT_TRUE(agrees(text + "\")", 4096));
+  }
+}
+
+// Runs of brackets measured 16 bytes at a time, over frames of every kind,
+// up to the text's end, in the smallest buffer and a roomy one.
+TEST_F(StagedTranslation, AgreesWithTheReferenceOnRunsOfBrackets) {
+  for (const std::string& text : testing::bracketRunTexts()) {
+    ASSERT_TRUE(agrees(text, 64));
+    ASSERT_TRUE(agrees(text, 4096));
   }
 }
 

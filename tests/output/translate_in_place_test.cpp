@@ -9,6 +9,7 @@
 #include <string_view>
 #include <vector>
 
+#include "support/bracket_run_texts.h"
 #include "support/exact_block.h"
 #include "support/guarded_region.h"
 #include "support/oracle.h"
@@ -50,6 +51,13 @@ class TranslateInPlace : public ::testing::Test {
   GuardedRegion texts_;
   GuardedRegion rooms_;
 };
+
+// Runs of brackets, whose frames are held within the room of the text.
+TEST_F(TranslateInPlace, AgreesWithTheReferenceOnRunsOfBrackets) {
+  for (const std::string& text : testing::bracketRunTexts()) {
+    ASSERT_EQ(inPlace(text), byReference(text)) << text;
+  }
+}
 
 // Every text of up to five symbols, with line feeds inside as well as the
 // one after, in the room the dialogue sizes for it.
