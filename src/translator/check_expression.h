@@ -18,20 +18,23 @@
 #include "lexer/token_scans.h"
 #include "translator/bracket_frame.h"
 #include "translator/sixteen_closers.h"
+#include "translator/sixty_four_closers_avx2.h"
 #include "translator/unclosed_bracket.h"
 
 namespace sl {
 
-// Follows the brackets of a plain block of up to kSixteens times 16 bytes
-// at `p`, marked in `brackets`, 16 bytes at a time: deep nesting opens or
-// closes sixteen brackets in one step. Whether the last open one closed.
-template <unsigned kSixteens, typename Follow>
+// Follows the brackets of a plain block of up to Blocks::kSixteens times 16
+// bytes at `p`, marked in `brackets`, 16 bytes at a time, or the whole
+// block at once where the form can: deep nesting opens or closes sixteen
+// brackets, or sixty-four, in one step. Whether the last open one closed.
+template <typename Blocks, typename Follow>
 [[gnu::always_inline]] inline bool followBlock(const char* p, std::uint64_t brackets,
                                                GrowableBytes& closers, Follow follow) {
-  for (unsigned sixteen = 0; sixteen < kSixteens && brackets != 0;
+  for (unsigned sixteen = 0; sixteen < Blocks::kSixteens && brackets != 0;
        ++sixteen, p += 16, brackets >>= 16) {
     auto marks = static_cast<unsigned>(brackets & 0xFFFF);
     if (marks == 0xFFFF) {
+      if (brackets == ~std::uint64_t{0} && Blocks::followsSixtyFour(p, closers)) return false;
       if (closersOfSixteenOpenings(p, closers.roomFor(16))) {
         closers.added(16);
         continue;
@@ -48,16 +51,21 @@ template <unsigned kSixteens, typename Follow>
   return false;
 }
 
-// The blocks of each vector form.
+// The blocks of each vector form. Only the AVX2 form's blocks can all be
+// brackets: `followsSixtyFour` follows 64 of them at once when they all
+// open, or all close brackets open beneath the innermost (which the
+// bracket-by-bracket way must meet, to see the expression end).
 struct TokenByToken {
   static constexpr unsigned kSixteens = 0;
   static PlainBlock at(const char*, const char*) { return {0, 0}; }
+  static bool followsSixtyFour(const char*, GrowableBytes&) { return false; }
 };
 struct Blocks16 {
   static constexpr unsigned kSixteens = 1;
   static PlainBlock at(const char* p, const char* textEnd) {
     return textEnd - p >= 16 ? plainBlockAt(p) : PlainBlock{0, 0};
   }
+  static bool followsSixtyFour(const char*, GrowableBytes&) { return false; }
 };
 #if SLT_HAS_AVX2
 // 64 bytes at a time while they are there to read, then 16: no block
@@ -68,6 +76,17 @@ struct Blocks64 {
   [[SLT_AVX2_TARGET]] static PlainBlock at(const char* p, const char* textEnd) {
     if (textEnd - p >= 64) return plainBlock64At(p);
     return Blocks16::at(p, textEnd);
+  }
+  [[SLT_AVX2_TARGET]] static bool followsSixtyFour(const char* p, GrowableBytes& closers) {
+    if (closersOfSixtyFourOpenings(p, closers.roomFor(64))) {
+      closers.added(64);
+      return true;
+    }
+    if (closers.size() > 64 && closesSixtyFour(p, closers.data() + closers.size() - 64)) {
+      closers.dropBack(64);
+      return true;
+    }
+    return false;
   }
 };
 #endif
@@ -143,7 +162,7 @@ template <typename Blocks>
     // ahead of it instead.
     readAhead(p);
     if (const PlainBlock block = Blocks::at(p, textEnd); block.length != 0) {
-      if (followBlock<Blocks::kSixteens>(p, block.brackets, closers, follow)) return;
+      if (followBlock<Blocks>(p, block.brackets, closers, follow)) return;
       p += block.length;
       continue;
     }
