@@ -2,6 +2,8 @@
 
 // 64 bytes of text passed over at once by the check pass, with AVX2.
 
+#include <array>
+#include <cstddef>
 #include <cstdint>
 
 #include "common/platform.h"
@@ -26,31 +28,84 @@ struct Half {
   std::uint32_t alphanumeric;
 };
 
-// As bytesInRange() (lexer/byte_range_sse2.h), 32 bytes at a time.
-[[SLT_AVX2_TARGET, gnu::always_inline]] inline __m256i within(__m256i bytes, unsigned char lo,
-                                                              unsigned char hi) {
-  const __m256i shifted = _mm256_sub_epi8(bytes, _mm256_set1_epi8(static_cast<char>(lo)));
-  const __m256i over = _mm256_subs_epu8(shifted, _mm256_set1_epi8(static_cast<char>(hi - lo)));
-  return _mm256_cmpeq_epi8(over, _mm256_setzero_si256());
+// The bytes sorted by their two halves: a table for the low four bits and
+// one for the high four give each byte two sets of class bits, and a byte
+// is in a class when both of its halves say so. Each bit stands for all the
+// bytes whose high half is among some and whose low half is among others:
+//
+//   bit   first set           second set
+//   0x80  ( )   2 x {8,9}     a to j, q to z   {6,7} x {1..A}
+//   0x40  [ ]   5 x {B,D}     k to o           6 x {B..F}
+//   0x20  \t to \r  0 x {9..D}
+//   0x10  blank  2 x {0}
+//   0x08  ;     3 x {B}
+//   0x04  -     2 x {D}
+//   0x02  >     3 x {E}
+//   0x01  0 to 9, p to y  {3,7} x {0..9}
+//
+// Bytes from 0x80 up are in none: their high half finds no bit, and the
+// look-up by the low half gives 0 for them besides.
+namespace nibble_classes {
+inline constexpr unsigned char kBrackets = 0x80 | 0x40;
+inline constexpr unsigned char kEnds = 0x80 | 0x40 | 0x20 | 0x10 | 0x08;
+inline constexpr int kHyphenShift = 5;   // 0x04 moved to the top bit
+inline constexpr int kGreaterShift = 6;  // 0x02 moved to the top bit
+inline constexpr unsigned char kDigitsAndSomeLetters = 0x01;
+}  // namespace nibble_classes
+
+inline constexpr std::array<unsigned char, 16> kFirstByLow = {
+    0x11, 0x01, 0x01, 0x01, 0x01, 0x01, 0x01, 0x01, 0x81, 0xA1, 0x20, 0x68, 0x20, 0x64, 0x02, 0x00};
+inline constexpr std::array<unsigned char, 16> kFirstByHigh = {
+    0x20, 0x00, 0x94, 0x0B, 0x00, 0x40, 0x00, 0x01, 0, 0, 0, 0, 0, 0, 0, 0};
+inline constexpr std::array<unsigned char, 16> kSecondByLow = {
+    0x00, 0x80, 0x80, 0x80, 0x80, 0x80, 0x80, 0x80, 0x80, 0x80, 0x80, 0x40, 0x40, 0x40, 0x40, 0x40};
+inline constexpr std::array<unsigned char, 16> kSecondByHigh = {
+    0x00, 0x00, 0x00, 0x00, 0x00, 0x00, 0xC0, 0x80, 0, 0, 0, 0, 0, 0, 0, 0};
+
+// A table for each 16-byte lane, as the look-up takes it.
+struct alignas(32) LaneTables {
+  std::array<unsigned char, 32> bytes;
+};
+constexpr LaneTables inBothLanes(const std::array<unsigned char, 16>& table) {
+  LaneTables tables{};
+  for (std::size_t i = 0; i < 32; ++i) tables.bytes[i] = table[i % 16];
+  return tables;
 }
 
-[[SLT_AVX2_TARGET, gnu::always_inline]] inline __m256i is(__m256i bytes, char c) {
-  return _mm256_cmpeq_epi8(bytes, _mm256_set1_epi8(c));
+[[SLT_AVX2_TARGET, gnu::always_inline]] inline __m256i bothLanes(const LaneTables& tables) {
+  return _mm256_load_si256(reinterpret_cast<const __m256i*>(tables.bytes.data()));
 }
+
+inline constexpr LaneTables kFirstLow = inBothLanes(kFirstByLow);
+inline constexpr LaneTables kFirstHigh = inBothLanes(kFirstByHigh);
+inline constexpr LaneTables kSecondLow = inBothLanes(kSecondByLow);
+inline constexpr LaneTables kSecondHigh = inBothLanes(kSecondByHigh);
 
 [[SLT_AVX2_TARGET, gnu::always_inline]] inline std::uint32_t bitsOf(__m256i tests) {
   return static_cast<std::uint32_t>(_mm256_movemask_epi8(tests));
 }
 
+// The bytes among `bytes` that are in none of the classes `bits` picks.
+[[SLT_AVX2_TARGET, gnu::always_inline]] inline std::uint32_t noneOf(__m256i classes,
+                                                                    unsigned char bits) {
+  const __m256i picked = _mm256_and_si256(classes, _mm256_set1_epi8(static_cast<char>(bits)));
+  return bitsOf(_mm256_cmpeq_epi8(picked, _mm256_setzero_si256()));
+}
+
 [[SLT_AVX2_TARGET, gnu::always_inline]] inline Half halfAt(const char* p) {
+  using namespace nibble_classes;
   const __m256i bytes = _mm256_loadu_si256(reinterpret_cast<const __m256i*>(p));
-  const __m256i brackets = _mm256_or_si256(_mm256_or_si256(is(bytes, '('), is(bytes, ')')),
-                                           _mm256_or_si256(is(bytes, '['), is(bytes, ']')));
-  const __m256i ends = _mm256_or_si256(_mm256_or_si256(brackets, is(bytes, ' ')),
-                                       _mm256_or_si256(within(bytes, '\t', '\r'), is(bytes, ';')));
-  const __m256i alphanumeric = _mm256_or_si256(within(bytes, '0', '9'), within(bytes, 'a', 'z'));
-  return {bitsOf(brackets), bitsOf(ends), bitsOf(is(bytes, '-')), bitsOf(is(bytes, '>')),
-          bitsOf(alphanumeric)};
+  const __m256i high = _mm256_and_si256(_mm256_srli_epi16(bytes, 4), _mm256_set1_epi8(0x0F));
+  const __m256i first = _mm256_and_si256(_mm256_shuffle_epi8(bothLanes(kFirstLow), bytes),
+                                         _mm256_shuffle_epi8(bothLanes(kFirstHigh), high));
+  const __m256i second = _mm256_and_si256(_mm256_shuffle_epi8(bothLanes(kSecondLow), bytes),
+                                          _mm256_shuffle_epi8(bothLanes(kSecondHigh), high));
+  const __m256i alphanumeric =
+      _mm256_or_si256(_mm256_and_si256(first, _mm256_set1_epi8(kDigitsAndSomeLetters)), second);
+  return {~noneOf(first, kBrackets), ~noneOf(first, kEnds),
+          bitsOf(_mm256_slli_epi16(first, kHyphenShift)),
+          bitsOf(_mm256_slli_epi16(first, kGreaterShift)),
+          ~bitsOf(_mm256_cmpeq_epi8(alphanumeric, _mm256_setzero_si256()))};
 }
 
 [[gnu::always_inline]] inline std::uint64_t joined(std::uint32_t low, std::uint32_t high) {

@@ -115,6 +115,35 @@ TEST(PlainBlock64, EndsAfterTheLastEndBeforeABytesThatIsNotPlain) {
     EXPECT_EQ(block.brackets, c.brackets) << c.text;
   }
 }
+
+// Every byte value at the first and last place of each half of a block of
+// names and blanks: the block stops in front of it exactly when it is not
+// plain, and marks it exactly when it is a bracket.
+TEST(PlainBlock64, TakesExactlyThePlainBytes) {
+  if (!runsHere(VectorForm::kAvx2)) GTEST_SKIP() << "AVX2 does not run here";
+  const auto plain = [](int c) {
+    return (c >= 0x09 && c <= 0x0D) || c == ' ' || (c >= '0' && c <= '9') ||
+           (c >= 'a' && c <= 'z') || c == '(' || c == ')' || c == '[' || c == ']' || c == ';' ||
+           c == '-';
+  };
+  std::string blanks;
+  for (int i = 0; i < 32; ++i) blanks += "a ";
+  for (int c = 0; c < 256; ++c) {
+    for (const unsigned at : {0u, 31u, 32u, 63u}) {
+      std::string text = blanks;
+      text[at] = static_cast<char>(c);
+      const bool bracket = c == '(' || c == ')' || c == '[' || c == ']';
+      const PlainBlock block = plainBlock64(text);
+      // In front of a byte that is not plain, the block ends after the
+      // last blank before it; so it does where the byte in the last place
+      // ends no token.
+      const bool ends = bracket || c == ' ' || c == ';' || (c >= 0x09 && c <= 0x0D);
+      const unsigned length = !plain(c) ? at - at % 2 : (at == 63 && !ends ? 62u : 64u);
+      EXPECT_EQ(block.length, length) << c << " at " << at;
+      EXPECT_EQ(block.brackets, bracket ? std::uint64_t{1} << at : 0u) << c << " at " << at;
+    }
+  }
+}
 #endif
 
 }  // namespace
