@@ -97,6 +97,13 @@ constexpr std::string_view laidOut(FixedPieces group) {
   return {laid.bytes.data(), laid.size};
 }
 
+// A numeral's opening group with its separator is laid out as the two, one
+// after the other.
+static_assert(laidOut(FixedPieces::kSeparatedNumeralOpen).substr(0, 1) ==
+                  laidOut(FixedPieces::kSeparator) &&
+              laidOut(FixedPieces::kSeparatedNumeralOpen).substr(1) ==
+                  laidOut(FixedPieces::kNumeralOpen));
+
 // A name is followed by a blank. Only "then" and "else" have more, and
 // both are this long: a name of any other length is laid out with no look
 // at its text.

@@ -15,7 +15,7 @@ namespace sl {
 // unchanged from the expression text or one of the fixed pieces below.
 //
 // The translator adds its fixed pieces in groups that always come together,
-// one to three pieces each; a group is named here by what it stands for.
+// one to four pieces each; a group is named here by what it stands for.
 // How each piece is laid out is the output's business (output/layout.h).
 enum class FixedPieces : std::uint8_t {
   kOpen,          // "("
@@ -29,16 +29,20 @@ enum class FixedPieces : std::uint8_t {
   kLiteralOpen,   // "(", "SYM"
   kListOpen,      // "(", "LST", "["
   kListClose,     // "]", ")"
+  // A numeral's opening group with the "," in front of it, for a list's
+  // element after its first: one group rather than two.
+  kSeparatedNumeralOpen,  // ",", "(", "NUM", "\""
 };
-inline constexpr std::size_t kFixedPiecesCount = 11;
-static_assert(static_cast<std::size_t>(FixedPieces::kListClose) + 1 == kFixedPiecesCount);
+inline constexpr std::size_t kFixedPiecesCount = 12;
+static_assert(static_cast<std::size_t>(FixedPieces::kSeparatedNumeralOpen) + 1 ==
+              kFixedPiecesCount);
 
 // The pieces of each group, in order; the places after the last stay empty.
-using FixedPieceTexts = std::array<std::string_view, 3>;
+using FixedPieceTexts = std::array<std::string_view, 4>;
 
 constexpr FixedPieceTexts makeGroup(std::string_view first, std::string_view second = {},
-                                    std::string_view third = {}) {
-  return {first, second, third};
+                                    std::string_view third = {}, std::string_view fourth = {}) {
+  return {first, second, third, fourth};
 }
 
 inline constexpr std::array<FixedPieceTexts, kFixedPiecesCount> kFixedPieceTexts = {
@@ -53,6 +57,7 @@ inline constexpr std::array<FixedPieceTexts, kFixedPiecesCount> kFixedPieceTexts
     makeGroup("(", "SYM"),
     makeGroup("(", "LST", "["),
     makeGroup("]", ")"),
+    makeGroup(",", "(", "NUM", "\""),
 };
 
 constexpr const FixedPieceTexts& textsOf(FixedPieces group) {

@@ -214,11 +214,17 @@ template <bool kPadded, TranslationSink Sink, typename Frames>
       // numeral -> digits: "(NUM \"" digits "\")"
       case Start::kNumeral:
         p = endOfNumeral<kPadded>(p + 1, textEnd);
-        if (!beginElement()) {
-          after = token;
-          goto complete;
+        // After another element of a list, the "," goes out joined to the
+        // group: a list of numerals is the commonest long list.
+        if (innermost == frame::kListWithElement) [[likely]] {
+          sink.fixed(FixedPieces::kSeparatedNumeralOpen);
+        } else {
+          if (!beginElement()) {
+            after = token;
+            goto complete;
+          }
+          sink.fixed(FixedPieces::kNumeralOpen);
         }
-        sink.fixed(FixedPieces::kNumeralOpen);
         sink.token(token, p, wide(token));
         sink.fixed(FixedPieces::kNumeralClose);
         continue;
