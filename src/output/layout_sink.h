@@ -124,7 +124,7 @@ class LayoutSink {
   // kWideCopy bytes may be read from its start.
   [[gnu::always_inline]] void putToken(const char* start, const char* end, bool wide) {
     const auto size = static_cast<std::size_t>(end - start);
-    if (size <= kWideCopy && wide) {
+    if (size <= kWideCopy && wide) [[likely]] {
       std::memcpy(at_, start, kWideCopy);
     } else if (size <= kWideCopy) {
       copyShort(at_, start, size);
