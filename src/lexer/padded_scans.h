@@ -35,6 +35,19 @@ template <bool kPadded>
   return (kPadded || p != textEnd) && *p == byte;
 }
 
+// Whether the "-" at `p` begins the arrow "-->". In a padded text the
+// bytes after it may be read with no test of the end: the line feed after
+// the text is no "-", so a third byte is read only where a second "-"
+// stood within the text.
+template <bool kPadded>
+[[gnu::always_inline]] inline bool isArrowAt(const char* p, const char* textEnd) {
+  if constexpr (kPadded) {
+    return p[1] == '-' && p[2] == '>';
+  } else {
+    return token_scan::isArrowAt(p, textEnd);
+  }
+}
+
 // Where the numeral or the name whose second byte is at `p` ends.
 template <bool kPadded>
 [[gnu::always_inline]] inline const char* endOfNumeral(const char* p, const char* textEnd) {

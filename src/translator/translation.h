@@ -259,7 +259,7 @@ template <bool kPadded, TranslationSink Sink, typename Frames>
         continue;
       // "-->" between a clause's condition and its result: "then"
       case Start::kHyphen:
-        if (token_scan::isArrowAt(p, textEnd)) {
+        if (isArrowAt<kPadded>(p, textEnd)) {
           p += 3;
           if (innermost == frame::kClauses) {
             sink.fixed(FixedPieces::kThen);
