@@ -187,13 +187,13 @@ inline constexpr std::size_t kRepeatedStore = 48;
 static_assert(kRepeatedStore <= kStepRoom);
 
 template <FixedPieces kGroup>
-inline constexpr std::array<char, kRepeatedStore> kRepeated = [] {
+constexpr std::array<char, kRepeatedStore> repeatedCopies() {
   constexpr std::string_view text = laidOut(kGroup);
   static_assert(kRepeatedStore % text.size() == 0, "each store ends where a copy ends");
   std::array<char, kRepeatedStore> copies{};
   for (std::size_t i = 0; i < kRepeatedStore; ++i) copies[i] = text[i % text.size()];
   return copies;
-}();
+}
 
 }  // namespace fixed_layout
 

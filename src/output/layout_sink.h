@@ -2,6 +2,7 @@
 
 // The program's sink: the translation laid out as output.
 
+#include <array>
 #include <cstddef>
 #include <cstring>
 #include <string_view>
@@ -83,9 +84,13 @@ class LayoutSink {
   [[gnu::always_inline]] void repeatedFixed(std::size_t count) {
     constexpr std::size_t kSize = laidOut(kGroup).size();
     constexpr std::size_t kPerStore = fixed_layout::kRepeatedStore / kSize;
+    // A constant of this function's own, rather than a variable of the
+    // library's that a shared build would have to export.
+    constexpr std::array<char, fixed_layout::kRepeatedStore> kCopies =
+        fixed_layout::repeatedCopies<kGroup>();
     for (;;) {
       step();
-      std::memcpy(at_, fixed_layout::kRepeated<kGroup>.data(), fixed_layout::kRepeatedStore);
+      std::memcpy(at_, kCopies.data(), fixed_layout::kRepeatedStore);
       if (count <= kPerStore) break;
       at_ += fixed_layout::kRepeatedStore;
       count -= kPerStore;
