@@ -18,14 +18,12 @@ namespace sl {
   return token_scan::skipWhile(p, textEnd, isWhitespace);
 }
 
-// Where the whitespace after a name ends: a "[" there opens its arguments.
-template <bool kPadded>
-[[gnu::always_inline]] inline const char* endOfWhitespace(const char* p, const char* textEnd) {
-  if constexpr (kPadded) {
-    while (startAt(p) == Start::kWhitespace) ++p;
-    if (*p != '\n' || p == textEnd) return p;
-  }
-  return skipWhitespace(p, textEnd);
+// Where the whitespace in front of `p` begins, at `textStart` at the
+// earliest: whether a "[" follows a name.
+[[gnu::always_inline]] inline const char* endOfWhitespaceBefore(const char* p,
+                                                                const char* textStart) {
+  while (p != textStart && isWhitespace(static_cast<unsigned char>(p[-1]))) --p;
+  return p;
 }
 
 // Whether the byte at `p` is `byte`: the "[" after a name, or a bracket of

@@ -199,6 +199,15 @@ template <bool kPadded, TranslationSink Sink, typename Frames>
     return true;
   };
 
+  // Where the last name ended: a "[" after it, with whitespace alone
+  // between, opens its arguments, the "[" at `at`.
+  const char* nameEnd = nullptr;
+  const auto openArguments = [&](const char* at) {
+    sink.fixed(FixedPieces::kOpen);
+    sink.opened(frame::kArguments, at);
+    openFrame(frame::kArguments, innermost, depth, outer);
+  };
+
   // Where the expression ends; the loop leaves for the places below it.
   const char* after = p;
   for (;;) {
@@ -237,14 +246,14 @@ template <bool kPadded, TranslationSink Sink, typename Frames>
           goto complete;
         }
         sink.name(token, p, wide(token));
-        // The whitespace after the name is passed over once, here.
-        p = endOfWhitespace<kPadded>(p, textEnd);
         if (isByteAt<kPadded>(p, textEnd, openingByteOf(frame::kArguments))) {
-          sink.fixed(FixedPieces::kOpen);
-          sink.opened(frame::kArguments, p);
-          openFrame(frame::kArguments, innermost, depth, outer);
+          openArguments(p);
           ++p;
+          continue;
         }
+        // Whether a "[" after whitespace opens its arguments is asked there:
+        // the whitespace is passed over once, by the loop.
+        nameEnd = p;
         continue;
       // literal -> "\"" bytes "\"": "(SYM " literal ")"
       case Start::kLiteral:
@@ -293,6 +302,14 @@ template <bool kPadded, TranslationSink Sink, typename Frames>
       // "[" clauses "]": "if " clauses
       case Start::kOpenSquare:
         ++p;
+        // A "[" with whitespace alone between it and a name opens the
+        // name's arguments (a "[" right after one was taken with it). The
+        // whitespace in front is read once more, backwards: no byte is
+        // read more than twice.
+        if (endOfWhitespaceBefore(token, text.data()) == nameEnd) {
+          openArguments(token);
+          continue;
+        }
         if (!beginElement()) {
           after = token;
           goto complete;

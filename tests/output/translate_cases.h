@@ -49,6 +49,13 @@ inline std::vector<WholeTextCase> wholeTextCases() {
       {"f[((x)); [((y)) --> (z)]]",
        "f ((LST [(LST [x ])]),if (LST [(LST [y ])]) then (LST [z ]))\n\n"},
       {"[(x))]", "if (LST [x ]))\n\n"},
+      // Whitespace between a name and the "[" of its arguments: blanks, a
+      // tab, a line feed; after a numeral or a literal a "[" opens a
+      // conditional.
+      {"(f [x] g \n [y] 1 [z] \"s\" [w])",
+       "(LST [f (x ),g (y ),(NUM \"1\"),if z ,(SYM \"s\"),if w ])\n\n"},
+      {"f  [x; g\t[y]]", "f (x ,g (y ))\n\n"},
+      {"[a --> f [x]; b --> g]", "if a  then f (x )\n   else if b  then g \n\n"},
       {"((a)", "!Invalid Expression: ,(LST[a])"},
       {"(a !b)", "!Invalid Small Lisp Expression !b)"},
       {"[a --> b", "!Invalid Expression: athenb"},
