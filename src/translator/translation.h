@@ -199,9 +199,10 @@ template <bool kPadded, TranslationSink Sink, typename Frames>
     return true;
   };
 
-  // Where the last name ended: a "[" after it, with whitespace alone
-  // between, opens its arguments, the "[" at `at`.
+  // Where the last name ended: a "[" after whitespace alone opens its
+  // arguments.
   const char* nameEnd = nullptr;
+  // Opens a call's arguments at the "[" at `at`.
   const auto openArguments = [&](const char* at) {
     sink.fixed(FixedPieces::kOpen);
     sink.opened(frame::kArguments, at);
