@@ -56,6 +56,11 @@ inline std::vector<WholeTextCase> wholeTextCases() {
        "(LST [f (x ),g (y ),(NUM \"1\"),if z ,(SYM \"s\"),if w ])\n\n"},
       {"f  [x; g\t[y]]", "f (x ,g (y ))\n\n"},
       {"[a --> f [x]; b --> g]", "if a  then f (x )\n   else if b  then g \n\n"},
+      // A no-break blank and a line feed are whitespace there too; a "["
+      // after a literal, a "-" or a conditional, with whitespace between,
+      // opens a conditional.
+      {"(a \"s\" [x] f\xA0[y] g - [z] h\n[w])",
+       "(LST [a ,(SYM \"s\"),if x ,f (y ),g ,-,if z ,h (w )])\n\n"},
       {"((a)", "!Invalid Expression: ,(LST[a])"},
       {"(a !b)", "!Invalid Small Lisp Expression !b)"},
       {"[a --> b", "!Invalid Expression: athenb"},
