@@ -20,8 +20,8 @@ namespace sl {
 
 // Where the whitespace in front of `p` begins, at `textStart` at the
 // earliest: whether a "[" follows a name.
-[[gnu::always_inline]] inline const char* endOfWhitespaceBefore(const char* p,
-                                                                const char* textStart) {
+[[gnu::always_inline]] inline const char* startOfWhitespaceBefore(const char* p,
+                                                                  const char* textStart) {
   while (p != textStart && isWhitespace(static_cast<unsigned char>(p[-1]))) --p;
   return p;
 }

@@ -52,7 +52,7 @@
 // A sink to which where brackets open and close changes nothing, nor where
 // a list's first element begins, may take the groups of a run of brackets
 // whole: repeatedFixed<group>(count) as `count` steps that each lay out
-// that group (openedNestedLists and closedNestedLists below). A sink
+// that group (handOpenedLists and handClosedLists below). A sink
 // without it sees each bracket of the run on its own.
 // After a failure the loop stops; a sink may raise there. A sink that
 // watches only some of these derives from IgnoringSink, which takes the
@@ -117,11 +117,11 @@ concept TakesRepeatedGroups = requires(Sink& sink, std::size_t count) {
   sink.template repeatedFixed<FixedPieces::kListOpen>(count);
 };
 
-// A run of `count` lists opened at `at` and the bytes after it, each as
-// the first element of the one before, each as a step of its own.
+// Hands the sink a run of `count` lists opened at `at` and the bytes after
+// it, each as the first element of the one before and each a step of its
+// own: whole, to a sink that takes runs whole.
 template <typename Sink>
-[[gnu::always_inline]] inline void openedNestedLists(Sink& sink, const char* at,
-                                                     std::size_t count) {
+[[gnu::always_inline]] inline void handOpenedLists(Sink& sink, const char* at, std::size_t count) {
   if constexpr (TakesRepeatedGroups<Sink>) {
     sink.template repeatedFixed<FixedPieces::kListOpen>(count);
   } else {
@@ -134,10 +134,11 @@ template <typename Sink>
   }
 }
 
-// A run of `count` lists closed, the innermost first: the first in the
-// step of the ")" that closes it, each after it as a step of its own.
+// Hands the sink a run of `count` lists closed, the innermost first: the
+// first in the step of the ")" that closes it, each after it a step of its
+// own.
 template <typename Sink>
-[[gnu::always_inline]] inline void closedNestedLists(Sink& sink, std::size_t count) {
+[[gnu::always_inline]] inline void handClosedLists(Sink& sink, std::size_t count) {
   if constexpr (TakesRepeatedGroups<Sink>) {
     sink.template repeatedFixed<FixedPieces::kListClose>(count);
   } else {
@@ -295,7 +296,7 @@ template <bool kPadded, TranslationSink Sink, typename Frames>
         // a run at a time.
         if (isByteAt<kPadded>(p, textEnd, openingByteOf(frame::kList))) {
           const std::size_t count = lengthOfRun<kPadded>(p, textEnd, openingByteOf(frame::kList));
-          openedNestedLists(sink, p, count);
+          handOpenedLists(sink, p, count);
           openNestedLists(count, depth, outer);
           p += count;
         }
@@ -307,7 +308,7 @@ template <bool kPadded, TranslationSink Sink, typename Frames>
         // name's arguments (a "[" right after one was taken with it). The
         // whitespace in front is read once more, backwards: no byte is
         // read more than twice.
-        if (endOfWhitespaceBefore(token, text.data()) == nameEnd) {
+        if (startOfWhitespaceBefore(token, text.data()) == nameEnd) {
           openArguments(token);
           continue;
         }
@@ -330,7 +331,7 @@ template <bool kPadded, TranslationSink Sink, typename Frames>
               isByteAt<kPadded>(p, textEnd, closingByteOf(frame::kList))
                   ? listsOnTop(outer, lengthOfRun<kPadded>(p, textEnd, closingByteOf(frame::kList)))
                   : 0;
-          closedNestedLists(sink, 1 + more);
+          handClosedLists(sink, 1 + more);
           p += more;
           if (!closeLists(1 + more, innermost, depth, outer)) {
             after = p;
