@@ -33,6 +33,14 @@ template <bool kPadded>
   return (kPadded || p != textEnd) && *p == byte;
 }
 
+// The position after the blank at `p`, if one stands there: the one blank
+// people leave between two tokens, passed over where its byte is at hand,
+// sparing the loop a round for it.
+template <bool kPadded>
+[[gnu::always_inline]] inline const char* pastOneBlank(const char* p, const char* textEnd) {
+  return p + (isByteAt<kPadded>(p, textEnd, ' ') ? 1 : 0);
+}
+
 // Whether the "-" at `p` begins the arrow "-->". In a padded text the
 // bytes after it may be read with no test of the end: the line feed after
 // the text is no "-", so a third byte is read only where a second "-"

@@ -199,7 +199,6 @@ template <bool kPadded, TranslationSink Sink, typename Frames>
     }
     return true;
   };
-
   // Where the last name ended: a "[" after whitespace alone opens its
   // arguments.
   const char* nameEnd = nullptr;
@@ -238,6 +237,7 @@ template <bool kPadded, TranslationSink Sink, typename Frames>
         }
         sink.token(token, p, wide(token));
         sink.fixed(FixedPieces::kNumeralClose);
+        p = pastOneBlank<kPadded>(p, textEnd);
         continue;
       // name -> letter letters-or-digits, and name "[" arguments "]" ->
       // name "(" arguments ")"
@@ -274,6 +274,7 @@ template <bool kPadded, TranslationSink Sink, typename Frames>
           p += 3;
           if (innermost == frame::kClauses) {
             sink.fixed(FixedPieces::kThen);
+            p = pastOneBlank<kPadded>(p, textEnd);
             continue;
           }
         } else {
@@ -356,10 +357,12 @@ template <bool kPadded, TranslationSink Sink, typename Frames>
         ++p;
         if (innermost == frame::kClauses) {
           sink.fixed(FixedPieces::kElseIf);
+          p = pastOneBlank<kPadded>(p, textEnd);
           continue;
         }
         if (innermost == frame::kArguments) {
           sink.fixed(FixedPieces::kSeparator);
+          p = pastOneBlank<kPadded>(p, textEnd);
           continue;
         }
         break;
