@@ -189,16 +189,19 @@ template <bool kPadded, TranslationSink Sink, typename Frames>
   // frame whose first element is told from the rest from the others
   // (frame::kListOrTopLevel).
   const auto beginElement = [&innermost, &sink] {
-    // Most elements of a long list come after another: that path runs on.
+    // A call's arguments and a conditional's clauses are told by one test;
+    // most elements of a long list come after another: that path runs on.
+    if ((innermost & frame::kListOrTopLevel) == 0) return true;
     if (innermost == frame::kListWithElement) [[likely]] {
       sink.fixed(FixedPieces::kSeparator);
-    } else if ((innermost & frame::kListOrTopLevel) != 0) {
+    } else {
       if (innermost == frame::kTopLevelWithElement) return false;
       innermost |= frame::kHasElement;
       sink.firstElement();
     }
     return true;
   };
+
   // Where the last name ended: a "[" after whitespace alone opens its
   // arguments.
   const char* nameEnd = nullptr;
