@@ -216,14 +216,16 @@ template <bool kPadded, TranslationSink Sink, typename Frames>
   const char* after = p;
   for (;;) {
     sink.step();
-    Start start = Start::kWhitespace;
-    for (;; ++p) {
-      if (!kPadded && p == textEnd) goto ranOut;
-      start = startAt(p);
-      if (start != Start::kWhitespace) break;
-    }
+  nextByte:
+    if (!kPadded && p == textEnd) goto ranOut;
     const char* const token = p;
-    switch (start) {
+    switch (startAt(p)) {
+      // Whitespace is passed over by the same jump as every token: most
+      // tokens have none in front of them, or one that the token before
+      // passed over already.
+      case Start::kWhitespace:
+        ++p;
+        goto nextByte;
       // numeral -> digits: "(NUM \"" digits "\")"
       case Start::kNumeral:
         p = endOfNumeral<kPadded>(p + 1, textEnd);
@@ -379,7 +381,7 @@ template <bool kPadded, TranslationSink Sink, typename Frames>
         sink.lexicalFailure(p, textEnd);
         after = p;
         goto stop;
-      default:  // whitespace, passed over above; the table holds nothing else
+      default:  // the table holds nothing else
         __builtin_unreachable();
     }
     // A ")", "]", ";", "-" or "-->" that no bracket takes stands for itself.
