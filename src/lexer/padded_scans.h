@@ -38,7 +38,9 @@ template <bool kPadded>
 // sparing the loop a round for it.
 template <bool kPadded>
 [[gnu::always_inline]] inline const char* pastOneBlank(const char* p, const char* textEnd) {
-  return p + (isByteAt<kPadded>(p, textEnd, ' ') ? 1 : 0);
+  if (isByteAt<kPadded>(p, textEnd, ' ')) [[likely]]
+    return p + 1;
+  return p;
 }
 
 // Whether the "-" at `p` begins the arrow "-->". In a padded text the
