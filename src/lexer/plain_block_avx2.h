@@ -46,11 +46,16 @@ struct Half {
 // Bytes from 0x80 up are in none: their high half finds no bit, and the
 // look-up by the low half gives 0 for them besides.
 namespace nibble_classes {
-inline constexpr unsigned char kBrackets = 0x80 | 0x40;
-inline constexpr unsigned char kEnds = 0x80 | 0x40 | 0x20 | 0x10 | 0x08;
-inline constexpr int kHyphenShift = 5;   // 0x04 moved to the top bit
-inline constexpr int kGreaterShift = 6;  // 0x02 moved to the top bit
-inline constexpr unsigned char kDigitsAndSomeLetters = 0x01;
+// The classes of brackets are the two top bits, and those of every byte
+// that ends a token the five top bits: each is told by the lowest.
+inline constexpr unsigned char kLowestBracket = 0x40;
+inline constexpr unsigned char kLowestEnd = 0x08;
+inline constexpr int kHyphenShift = 5;                // 0x04 moved to the top bit
+inline constexpr int kGreaterShift = 6;               // 0x02 moved to the top bit
+inline constexpr int kDigitsAndSomeLettersShift = 7;  // 0x01 moved to the top bit
+// The second set holds the two top bits alone: a byte of it is a letter
+// when it is from the lowest of them up.
+inline constexpr unsigned char kLowestLetter = 0x40;
 }  // namespace nibble_classes
 
 inline constexpr std::array<unsigned char, 16> kFirstByLow = {
@@ -81,31 +86,44 @@ inline constexpr LaneTables kFirstHigh = inBothLanes(kFirstByHigh);
 inline constexpr LaneTables kSecondLow = inBothLanes(kSecondByLow);
 inline constexpr LaneTables kSecondHigh = inBothLanes(kSecondByHigh);
 
+// The same byte in every place: the constants the byte tests take.
+constexpr LaneTables everywhere(unsigned char byte) {
+  LaneTables tables{};
+  for (unsigned char& each : tables.bytes) each = byte;
+  return tables;
+}
+inline constexpr LaneTables kLowHalves = everywhere(0x0F);
+inline constexpr LaneTables kBracketLift = everywhere(0x80 - nibble_classes::kLowestBracket);
+inline constexpr LaneTables kLetterLift = everywhere(0x80 - nibble_classes::kLowestLetter);
+inline constexpr LaneTables kEndLift = everywhere(0x80 - nibble_classes::kLowestEnd);
+
 [[SLT_AVX2_TARGET, gnu::always_inline]] inline std::uint32_t bitsOf(__m256i tests) {
   return static_cast<std::uint32_t>(_mm256_movemask_epi8(tests));
 }
 
-// The bytes among `bytes` that are in none of the classes `bits` picks.
-[[SLT_AVX2_TARGET, gnu::always_inline]] inline std::uint32_t noneOf(__m256i classes,
-                                                                    unsigned char bits) {
-  const __m256i picked = _mm256_and_si256(classes, _mm256_set1_epi8(static_cast<char>(bits)));
-  return bitsOf(_mm256_cmpeq_epi8(picked, _mm256_setzero_si256()));
+// The bytes in any class from `lowest` up: a class byte from `lowest` up
+// reaches the top bit when 0x80 - lowest is added to it, and one below
+// does not. (A saturating add, so that none wraps round.)
+[[SLT_AVX2_TARGET, gnu::always_inline]] inline std::uint32_t fromClassUp(__m256i classes,
+                                                                         const LaneTables& lift) {
+  return bitsOf(_mm256_adds_epu8(classes, bothLanes(lift)));
 }
 
 [[SLT_AVX2_TARGET, gnu::always_inline]] inline Half halfAt(const char* p) {
   using namespace nibble_classes;
   const __m256i bytes = _mm256_loadu_si256(reinterpret_cast<const __m256i*>(p));
-  const __m256i high = _mm256_and_si256(_mm256_srli_epi16(bytes, 4), _mm256_set1_epi8(0x0F));
+  const __m256i high = _mm256_and_si256(_mm256_srli_epi16(bytes, 4), bothLanes(kLowHalves));
   const __m256i first = _mm256_and_si256(_mm256_shuffle_epi8(bothLanes(kFirstLow), bytes),
                                          _mm256_shuffle_epi8(bothLanes(kFirstHigh), high));
   const __m256i second = _mm256_and_si256(_mm256_shuffle_epi8(bothLanes(kSecondLow), bytes),
                                           _mm256_shuffle_epi8(bothLanes(kSecondHigh), high));
-  const __m256i alphanumeric =
-      _mm256_or_si256(_mm256_and_si256(first, _mm256_set1_epi8(kDigitsAndSomeLetters)), second);
-  return {~noneOf(first, kBrackets), ~noneOf(first, kEnds),
+  // A shift of 16-bit lanes moves each byte's own bit to its top bit: the
+  // bits that cross from the byte below land beneath it.
+  return {fromClassUp(first, kBracketLift), fromClassUp(first, kEndLift),
           bitsOf(_mm256_slli_epi16(first, kHyphenShift)),
           bitsOf(_mm256_slli_epi16(first, kGreaterShift)),
-          ~bitsOf(_mm256_cmpeq_epi8(alphanumeric, _mm256_setzero_si256()))};
+          bitsOf(_mm256_slli_epi16(first, kDigitsAndSomeLettersShift)) |
+              fromClassUp(second, kLetterLift)};
 }
 
 [[gnu::always_inline]] inline std::uint64_t joined(std::uint32_t low, std::uint32_t high) {
