@@ -74,23 +74,6 @@ class CheckedWrite {
 
 }  // namespace
 
-char* translateInPlace(std::string_view text, std::span<char> room) {
-  // The line feed after the text is checked once here, rather than the
-  // text's end before every token.
-  if (text.size() > kLongestTextInPlace || room.size() < kStepRoom ||
-      text.data()[text.size()] != '\n') {
-    return nullptr;
-  }
-  FixedTarget fixed(room);
-  BoundedFrames<kLongestTextInPlace> outer;
-  try {
-    translateExpression<true>(text, LayoutSink<FixedTarget>(fixed), outer);
-  } catch (const FixedTargetFull&) {
-    return nullptr;
-  }
-  return fixed.cursor();
-}
-
 namespace {
 
 // Both streaming translations: the loop for a padded text, or for any.
