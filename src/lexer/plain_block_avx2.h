@@ -67,6 +67,31 @@ inline constexpr std::array<unsigned char, 16> kSecondByLow = {
 inline constexpr std::array<unsigned char, 16> kSecondByHigh = {
     0x00, 0x00, 0x00, 0x00, 0x00, 0x00, 0xC0, 0x80, 0, 0, 0, 0, 0, 0, 0, 0};
 
+// The tables sort every byte as said above, and the tests below take the
+// classes as they stand: brackets and every byte that ends a token are
+// told by their lowest bits, and the second set holds its two top bits
+// alone. Checked for all 256 bytes as the program is compiled.
+constexpr bool sortsEveryByteAsSaid() {
+  using namespace nibble_classes;
+  for (unsigned byte = 0; byte < 256; ++byte) {
+    // From 0x80 up the look-up by the high half finds no bit.
+    const unsigned first = kFirstByLow[byte & 0x0F] & kFirstByHigh[byte >> 4];
+    const unsigned second = kSecondByLow[byte & 0x0F] & kSecondByHigh[byte >> 4];
+    const bool bracket = byte == '(' || byte == ')' || byte == '[' || byte == ']';
+    const bool end = bracket || byte == ';' || byte == ' ' || (byte >= '\t' && byte <= '\r');
+    const bool alphanumeric = (byte >= '0' && byte <= '9') || (byte >= 'a' && byte <= 'z');
+    const auto topBitAfter = [first](int shift) { return ((first << shift) & 0x80) != 0; };
+    if ((first >= kLowestBracket) != bracket || (first >= kLowestEnd) != end ||
+        topBitAfter(kHyphenShift) != (byte == '-') || topBitAfter(kGreaterShift) != (byte == '>') ||
+        (topBitAfter(kDigitsAndSomeLettersShift) || second >= kLowestLetter) != alphanumeric ||
+        (second & (kLowestLetter - 1)) != 0) {
+      return false;
+    }
+  }
+  return true;
+}
+static_assert(sortsEveryByteAsSaid());
+
 // A table for each 16-byte lane, as the look-up takes it.
 struct alignas(32) LaneTables {
   std::array<unsigned char, 32> bytes;
