@@ -35,11 +35,16 @@ template <bool kPadded>
 
 // The position after the blank at `p`, if one stands there: the one blank
 // people leave between two tokens, passed over where its byte is at hand,
-// sparing the loop a round for it.
+// sparing the loop a round for it. A branch the processor foresees, and
+// nothing the compiler may turn into adding the comparison's result: then
+// every read of the next token would wait for this byte's (a flat list of
+// numerals took a third longer so).
 template <bool kPadded>
 [[gnu::always_inline]] inline const char* pastOneBlank(const char* p, const char* textEnd) {
-  if (isByteAt<kPadded>(p, textEnd, ' ')) [[likely]]
+  constexpr double kMostly = 0.999;
+  if (__builtin_expect_with_probability(isByteAt<kPadded>(p, textEnd, ' '), 1, kMostly)) {
     return p + 1;
+  }
   return p;
 }
 
