@@ -61,6 +61,14 @@ inline std::vector<WholeTextCase> wholeTextCases() {
       // opens a conditional.
       {"(a \"s\" [x] f\xA0[y] g - [z] h\n[w])",
        "(LST [a ,(SYM \"s\"),if x ,f (y ),g ,-,if z ,h (w )])\n\n"},
+      // Blanks, tabs and no-break blanks after a numeral, a "-->" and a
+      // ";", one or more, and a "[" after them, which opens a conditional.
+      {"[a -->  b;  c -->\t1 [d]; e]",
+       "if a  then b \n   else if c  then (NUM \"1\")if d \n   else if e \n\n"},
+      {"f[x;\t1  ; [y]]", "f (x ,(NUM \"1\"),if y )\n\n"},
+      {"(1  2\xA0"
+       "3 [x])",
+       "(LST [(NUM \"1\"),(NUM \"2\"),(NUM \"3\"),if x ])\n\n"},
       {"((a)", "!Invalid Expression: ,(LST[a])"},
       {"(a !b)", "!Invalid Small Lisp Expression !b)"},
       {"[a --> b", "!Invalid Expression: athenb"},
