@@ -186,6 +186,17 @@ inline constexpr LaneTables kEndLift = everywhere(0x80 - nibble_classes::kLowest
   return {length, _bzhi_u64(brackets, length)};
 }
 
+// The block of 64 bytes from `p` on a stretch (lexer/plain_block.h).
+[[SLT_AVX2_TARGET, gnu::always_inline]] inline StretchBlock stretchBlock64At(const char* p) {
+  using namespace plain_block_avx2;
+  const Half low = halfAt(p);
+  const Half high = halfAt(p + 32);
+  return stretchBlockOf({joined(low.brackets, high.brackets), joined(low.ends, high.ends),
+                         joined(low.hyphens, high.hyphens), joined(low.greater, high.greater),
+                         joined(low.alphanumeric, high.alphanumeric)},
+                        p);
+}
+
 }  // namespace sl
 
 #endif

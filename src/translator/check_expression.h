@@ -57,6 +57,7 @@ template <typename Blocks, typename Follow>
 // bracket-by-bracket way must meet, to see the expression end).
 struct TokenByToken {
   static constexpr unsigned kSixteens = 0;
+  static constexpr bool kStretches = false;
   static PlainBlock at(const char*, const char*) { return {0, 0}; }
   static bool followsSixtyFour(const char*, GrowableBytes&) { return false; }
 };
@@ -66,6 +67,14 @@ struct Blocks16 {
     return textEnd - p >= 16 ? plainBlockAt(p) : PlainBlock{0, 0};
   }
   static bool followsSixtyFour(const char*, GrowableBytes&) { return false; }
+#if SLT_HAS_SSE2
+  static constexpr bool kStretches = true;
+  static StretchBlock stretchAt(const char* p) {
+    return stretchBlockAt(p);
+  }
+#else
+  static constexpr bool kStretches = false;
+#endif
 };
 #if SLT_HAS_AVX2
 // 64 bytes at a time while they are there to read, then 16: no block
@@ -77,6 +86,8 @@ struct Blocks64 {
     if (textEnd - p >= 64) return plainBlock64At(p);
     return Blocks16::at(p, textEnd);
   }
+  static constexpr bool kStretches = true;
+  [[SLT_AVX2_TARGET]] static StretchBlock stretchAt(const char* p) { return stretchBlock64At(p); }
   [[SLT_AVX2_TARGET]] static bool followsSixtyFour(const char* p, GrowableBytes& closers) {
     if (closersOfSixtyFourOpenings(p, closers.roomFor(64))) {
       closers.added(64);
@@ -90,6 +101,30 @@ struct Blocks64 {
   }
 };
 #endif
+
+// Where the check reads on after a plain block at `p`. After one with no
+// bracket, where the form can, the text is read on 64 bytes at a time
+// while each block goes on the stretch of plain bytes with no bracket
+// (lexer/plain_block.h). Each of those blocks is read on its own, so that
+// where the next begins does not wait on what the last held, as it must
+// from one plain block to the next; the two bytes in front of each are the
+// text's, after the block at `p`. The text goes on after the last byte of
+// the stretch that ends a token.
+template <typename Blocks>
+[[gnu::always_inline]] inline const char* pastStretch(const char* p, PlainBlock block,
+                                                      const char* textEnd) {
+  const char* after = p + block.length;
+  if constexpr (Blocks::kStretches) {
+    if (block.brackets != 0) return after;
+    for (const char* q = after; textEnd - q >= 64; q += 64) {
+      readAhead(q);
+      const StretchBlock stretch = Blocks::stretchAt(q);
+      if (!stretch.goesOn) break;
+      if (stretch.ends != 0) after = q + 64 - __builtin_clzll(stretch.ends);
+    }
+  }
+  return after;
+}
 
 // Raises the FatalError that translating the expression at the front of
 // `text` would raise, without translating it. It reads the text as the
@@ -109,7 +144,8 @@ struct Blocks64 {
 // Stretches of plain bytes are passed over a block at a time, as wide as
 // the vector form allows (common/vector_form.h): `Blocks::at(p, textEnd)`
 // gives the block at `p` (lexer/plain_block.h), or one of length 0 where
-// the text is to be read a token at a time.
+// the text is to be read a token at a time; a long stretch with no bracket
+// goes on 64 bytes at a time (pastStretch).
 template <typename Blocks>
 [[gnu::always_inline]] inline void checkExpressionWith(std::string_view text) {
   const char* const textEnd = text.data() + text.size();
@@ -163,7 +199,7 @@ template <typename Blocks>
     readAhead(p);
     if (const PlainBlock block = Blocks::at(p, textEnd); block.length != 0) {
       if (followBlock<Blocks>(p, block.brackets, closers, follow)) return;
-      p += block.length;
+      p = pastStretch<Blocks>(p, block, textEnd);
       continue;
     }
     p = skipWhitespace(p, textEnd);

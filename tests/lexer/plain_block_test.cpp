@@ -1,10 +1,11 @@
-// Tests of the 16 plain bytes passed over at once.
+// Tests of the plain bytes passed over at once.
 
 #include "lexer/plain_block.h"
 
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cstdint>
 #include <string>
 
 #include "common/platform.h"
@@ -80,6 +81,74 @@ TEST(PlainBlock, LeavesEveryBlockToBeReadTokenByToken) {
 [[SLT_AVX2_TARGET]] PlainBlock plainBlock64(const std::string& text) {
   return plainBlock64At(text.data());
 }
+[[SLT_AVX2_TARGET]] StretchBlock stretchBlock64(const char* p) {
+  return stretchBlock64At(p);
+}
+#endif
+
+#if SLT_HAS_SSE2
+// Runs `check(form, read)` with each form's reading of a block on a stretch
+// that runs here.
+template <typename Check>
+void forEachStretchReading(Check check) {
+  check("SSE2", [](const char* p) { return stretchBlockAt(p); });
+#if SLT_HAS_AVX2
+  if (runsHere(VectorForm::kAvx2)) check("AVX2", stretchBlock64);
+#endif
+}
+
+// Two blanks, then 64 bytes of names and blanks: the block is read from the
+// third byte, with the blank at each odd place of it.
+std::string stretchText() {
+  std::string text = "  ";
+  for (int i = 0; i < 32; ++i) text += "a ";
+  return text;
+}
+constexpr std::uint64_t kOddPlaces = 0xAAAA'AAAA'AAAA'AAAA;
+
+// Every byte value at the first and last places of each 16 bytes: the
+// stretch goes on exactly when it is plain and no bracket, and marks it
+// among the ends exactly when it ends a token.
+TEST(StretchBlock, TakesExactlyThePlainBytesThatAreNoBracket) {
+  const auto plain = [](int c) {
+    return (c >= 0x09 && c <= 0x0D) || c == ' ' || (c >= '0' && c <= '9') ||
+           (c >= 'a' && c <= 'z') || c == ';' || c == '-';
+  };
+  const auto ends = [](int c) { return (c >= 0x09 && c <= 0x0D) || c == ' ' || c == ';'; };
+  forEachStretchReading([&](const char* form, auto read) {
+    for (int c = 0; c < 256; ++c) {
+      for (const unsigned at : {0u, 1u, 15u, 16u, 31u, 32u, 47u, 48u, 62u, 63u}) {
+        std::string text = stretchText();
+        text[2 + at] = static_cast<char>(c);
+        const StretchBlock block = read(text.data() + 2);
+        EXPECT_EQ(block.goesOn, plain(c)) << form << ": " << c << " at " << at;
+        if (!block.goesOn) continue;
+        const std::uint64_t bit = std::uint64_t{1} << at;
+        EXPECT_EQ(block.ends, ends(c) ? kOddPlaces | bit : kOddPlaces & ~bit)
+            << form << ": " << c << " at " << at;
+      }
+    }
+  });
+}
+
+// A ">" goes on the stretch only as an arrow's end: after two hyphens, in
+// the block or in the two bytes in front of it, wherever the arrow stands
+// and across each 16 bytes' edge.
+TEST(StretchBlock, TakesAGreaterSignOnlyAfterTwoHyphens) {
+  forEachStretchReading([](const char* form, auto read) {
+    for (int start = -2; start <= 61; ++start) {
+      for (const char* three : {"-->", "a->", "-a>", " ->"}) {
+        std::string text = stretchText();
+        text.replace(static_cast<std::size_t>(2 + start), 3, three);
+        const bool arrow = three[0] == '-' && three[1] == '-';
+        EXPECT_EQ(read(text.data() + 2).goesOn, arrow) << form << ": " << three << " at " << start;
+      }
+    }
+  });
+}
+#endif
+
+#if SLT_HAS_AVX2
 
 // 64 bytes at once: the plain bytes in front of the first that is not make
 // the block, up to the last end among them; brackets are marked in all 64

@@ -67,17 +67,18 @@ TEST_P(CheckExpression, RaisesWhatTheTranslationRaises) {
   }
 }
 
-// Long texts are passed over 16 or 64 bytes at a time where they allow: every
-// fragment that ends that, or hides a bracket, or fails, is put at each
-// distance from the start of such a stretch.
+// Long texts are passed over 16 or 64 bytes at a time where they allow, and
+// a run of 64-byte blocks one after another: every fragment that ends that,
+// or hides a bracket, or fails, is put at each distance from the start of
+// such a stretch, across its first four blocks.
 TEST_P(CheckExpression, RaisesWhatTheTranslationRaisesAcrossLongStretches) {
   const char* const fragments[] = {
       "aB", "1B",   "a1B", "-->",  "->",   "--", "---->", "-",  "\"(]\"", "\"(", "(",  ")",  "]",
-      "[",  "\xA0", "!",   "\xC9", "a\tb", ";",  "))",    "]]", "x]",     "1)",  "f[", "a>",
+      "[",  "\xA0", "!",   "\xC9", "a\tb", ";",  "))",    "]]", "x]",     "1)",  "f[", "a>", "-a>",
   };
   const std::string filler = "ab 12 c;d-->e  f ";
   for (const char* fragment : fragments) {
-    for (std::size_t at = 0; at <= 130; ++at) {
+    for (std::size_t at = 0; at <= 260; ++at) {
       std::string stretch;
       while (stretch.size() < at) stretch += filler;
       stretch.resize(at);
