@@ -89,8 +89,8 @@ struct SixtyFourBytes {
 // it goes on with the stretch, every byte of it plain and none a bracket,
 // and where its bytes that end a token are. In a stretch the bytes in front
 // of the block are plain too: a ">" is an arrow's end after two hyphens,
-// whether they stand in the block or just in front of it, where the two
-// bytes before `p` are read.
+// whether they stand in the block or just in front of it: the two bytes
+// before `p` are read, and must be readable.
 struct StretchBlock {
   bool goesOn;
   std::uint64_t ends;

@@ -107,9 +107,14 @@ struct Blocks64 {
 // while each block goes on the stretch of plain bytes with no bracket
 // (lexer/plain_block.h). Each of those blocks is read on its own, so that
 // where the next begins does not wait on what the last held, as it must
-// from one plain block to the next; the two bytes in front of each are the
-// text's, after the block at `p`. The text goes on after the last byte of
-// the stretch that ends a token.
+// from one plain block to the next. The text goes on after the last byte
+// of the stretch that ends a token.
+//
+// The two bytes in front of each block are read too, for the hyphens of
+// an arrow. They lie within the text: `p` is at least one byte into it,
+// since the check reads on only after the bracket that opens the
+// expression, and the first block of a stretch begins at least one byte
+// after `p`.
 template <typename Blocks>
 [[gnu::always_inline]] inline const char* pastStretch(const char* p, PlainBlock block,
                                                       const char* textEnd) {
