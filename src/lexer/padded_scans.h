@@ -33,6 +33,14 @@ template <bool kPadded>
   return (kPadded || p != textEnd) && *p == byte;
 }
 
+// Whether the byte at `p` is in the class `inClass`: where the token after
+// another is most often of one kind. The end of a text that is not padded
+// holds none.
+template <bool kPadded, typename Predicate>
+[[gnu::always_inline]] inline bool isByteInClassAt(const char* p, const char* textEnd,
+                                                   Predicate inClass) {
+  return (kPadded || p != textEnd) && inClass(token_scan::byteAt(p));
+}
 // The position after the blank at `p`, if one stands there: the one blank
 // people leave between two tokens, passed over where its byte is at hand,
 // sparing the loop a round for it. A branch the processor foresees, and

@@ -182,13 +182,18 @@ template <bool kPadded, TranslationSink Sink, typename Frames>
   std::size_t depth = 0;
   const char* p = text.data();
 
+  // The lambdas below that hold the sink by reference are inlined before
+  // any other step of the compiler's (always_inline): inlined late, they
+  // would leave the sink in memory, not in registers, and every token would
+  // pay for it.
+  //
   // Every token but ")" begins an element of a list: a "," goes in front of
   // each but the first. Outside every bracket the first token begins the
   // expression, and a token after it would begin a second one: the
   // expression is complete without it (false). One test tells both kinds of
   // frame whose first element is told from the rest from the others
   // (frame::kListOrTopLevel).
-  const auto beginElement = [&innermost, &sink] {
+  const auto beginElement = [&]() __attribute__((always_inline)) {
     // A call's arguments and a conditional's clauses are told by one test;
     // most elements of a long list come after another: that path runs on.
     if ((innermost & frame::kListOrTopLevel) == 0) return true;
@@ -206,19 +211,31 @@ template <bool kPadded, TranslationSink Sink, typename Frames>
   // arguments.
   const char* nameEnd = nullptr;
   // Opens a call's arguments at the "[" at `at`.
-  const auto openArguments = [&](const char* at) {
+  const auto openArguments = [&](const char* at) __attribute__((always_inline)) {
     sink.fixed(FixedPieces::kOpen);
     sink.opened(frame::kArguments, at);
     openFrame(frame::kArguments, innermost, depth, outer);
   };
 
+  // Lays out the numeral from `start` to `p`, after `open`, and passes over
+  // one blank after it.
+  const auto layOutNumeral = [&](FixedPieces open, const char* start)
+      __attribute__((always_inline)) {
+    sink.fixed(open);
+    sink.token(start, p, wide(start));
+    sink.fixed(FixedPieces::kNumeralClose);
+    p = pastOneBlank<kPadded>(p, textEnd);
+  };
+
+  // Where the token at hand starts.
+  const char* token = p;
   // Where the expression ends; the loop leaves for the places below it.
   const char* after = p;
   for (;;) {
     sink.step();
   nextByte:
     if (!kPadded && p == textEnd) goto ranOut;
-    const char* const token = p;
+    token = p;
     switch (startAt(p)) {
       // Whitespace is passed over by the same jump as every token: most
       // tokens have none in front of them, or one that the token before
@@ -230,19 +247,24 @@ template <bool kPadded, TranslationSink Sink, typename Frames>
       case Start::kNumeral:
         p = endOfNumeral<kPadded>(p + 1, textEnd);
         // After another element of a list, the "," goes out joined to the
-        // group: a list of numerals is the commonest long list.
+        // group: a list of numerals is the commonest long list. The
+        // numerals after it, each after one blank, are its steps too, taken
+        // in a loop of their own: the list's frame stays as it is.
         if (innermost == frame::kListWithElement) [[likely]] {
-          sink.fixed(FixedPieces::kSeparatedNumeralOpen);
-        } else {
-          if (!beginElement()) {
-            after = token;
-            goto complete;
+          for (const char* numeral = token;;) {
+            layOutNumeral(FixedPieces::kSeparatedNumeralOpen, numeral);
+            if (!isByteInClassAt<kPadded>(p, textEnd, isDecimalDigit)) break;
+            sink.step();
+            numeral = p;
+            p = endOfNumeral<kPadded>(p + 1, textEnd);
           }
-          sink.fixed(FixedPieces::kNumeralOpen);
+          continue;
         }
-        sink.token(token, p, wide(token));
-        sink.fixed(FixedPieces::kNumeralClose);
-        p = pastOneBlank<kPadded>(p, textEnd);
+        if (!beginElement()) {
+          after = token;
+          goto complete;
+        }
+        layOutNumeral(FixedPieces::kNumeralOpen, token);
         continue;
       // name -> letter letters-or-digits, and name "[" arguments "]" ->
       // name "(" arguments ")"
@@ -366,8 +388,25 @@ template <bool kPadded, TranslationSink Sink, typename Frames>
           continue;
         }
         if (innermost == frame::kArguments) {
-          sink.fixed(FixedPieces::kSeparator);
-          p = pastOneBlank<kPadded>(p, textEnd);
+          // An argument that is a name with the next ";" right after it
+          // takes no "[" and is no call: the steps of such a run of names
+          // are taken here, in a loop of their own. A name that another
+          // token follows is read again by the loop, once.
+          for (;;) {
+            sink.fixed(FixedPieces::kSeparator);
+            p = pastOneBlank<kPadded>(p, textEnd);
+            if (!isByteInClassAt<kPadded>(p, textEnd, isLowerLetter)) break;
+            token = p;
+            p = endOfName<kPadded>(p + 1, textEnd);
+            if (!isByteAt<kPadded>(p, textEnd, ';')) {
+              p = token;
+              break;
+            }
+            sink.step();
+            sink.name(token, p, wide(token));
+            sink.step();
+            ++p;
+          }
           continue;
         }
         break;

@@ -145,6 +145,18 @@ inline std::vector<TranslationCase> listElementsCases() {
       {"a) b", {{",", "a"}, {"b"}}},
       {"a b", {{"!Invalid Expression: ,a,b"}, {}}},
       {"1 [b --> c)", {{"!Invalid Expression: bthenc)"}, {}}},
+      // Numerals one after another, each after one blank, then others.
+      {"1 22 3(4)5)",
+       {{",", "(",  "NUM", "\"", "1", "\"", ")", ",",   "(",  "NUM", "\"", "22", "\"",  ")",
+         ",", "(",  "NUM", "\"", "3", "\"", ")", ",",   "(",  "LST", "[",  "(",  "NUM", "\"",
+         "4", "\"", ")",   "]",  ")", ",",  "(", "NUM", "\"", "5",   "\"", ")"},
+        {}}},
+      {"1 2 x 3  4)",
+       {{",", "(", "NUM", "\"",  "1",  "\"", ")",  ",", "(", "NUM", "\"",  "2",  "\"", ")",  ",",
+         "x", ",", "(",   "NUM", "\"", "3",  "\"", ")", ",", "(",   "NUM", "\"", "4",  "\"", ")"},
+        {}}},
+      {"1 2", {{"!Invalid Expression: ,(NUM\"1\"),(NUM\"2\")"}, {}}},
+      {"1 2 ", {{"!Invalid Expression: ,(NUM\"1\"),(NUM\"2\")"}, {}}},
       {"a[b --> c)", {{"!Invalid Expression: b-->c)"}, {}}},
   };
 }
@@ -162,6 +174,13 @@ inline std::vector<TranslationCase> argumentsCases() {
       {"a; b", {{"!Invalid Expression: a,b"}, {}}},
       {"a; [b --> c]", {{"!Invalid Expression: a,ifbthenc"}, {}}},
       {"a; [b --> c", {{"!Invalid Expression: bthenc"}, {}}},
+      // Names one after another, each with its ";" right after it, then
+      // others.
+      {"a; b;c; then; d e]", {{"a", ",", "b", ",", "c", ",", "then", ",", "d", "e"}, {}}},
+      {"a; b; g[x]; h [y]; i]",
+       {{"a", ",", "b", ",", "g", "(", "x", ")", ",", "h", "(", "y", ")", ",", "i"}, {}}},
+      {"a; b; c;", {{"!Invalid Expression: a,b,c,"}, {}}},
+      {"a; b; cd", {{"!Invalid Expression: a,b,cd"}, {}}},
   };
 }
 
