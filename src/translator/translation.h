@@ -251,12 +251,12 @@ template <bool kPadded, TranslationSink Sink, typename Frames>
         // numerals after it, each after one blank, are its steps too, taken
         // in a loop of their own: the list's frame stays as it is.
         if (innermost == frame::kListWithElement) [[likely]] {
-          for (const char* numeral = token;;) {
-            layOutNumeral(FixedPieces::kSeparatedNumeralOpen, numeral);
-            if (!isByteInClassAt<kPadded>(p, textEnd, isDecimalDigit)) break;
+          layOutNumeral(FixedPieces::kSeparatedNumeralOpen, token);
+          while (isByteInClassAt<kPadded>(p, textEnd, isDecimalDigit)) {
             sink.step();
-            numeral = p;
+            token = p;
             p = endOfNumeral<kPadded>(p + 1, textEnd);
+            layOutNumeral(FixedPieces::kSeparatedNumeralOpen, token);
           }
           continue;
         }
