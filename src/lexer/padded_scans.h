@@ -73,7 +73,9 @@ template <bool kPadded>
 template <bool kPadded>
 [[gnu::always_inline]] inline const char* endOfNumeral(const char* p, const char* textEnd) {
   if constexpr (kPadded) {
-    while (isDecimalDigit(token_scan::byteAt(p))) ++p;
+    // Most numerals are a digit or two long: the road out of the loop is
+    // the one laid out straight.
+    while (__builtin_expect(isDecimalDigit(token_scan::byteAt(p)), 0)) ++p;
     return p;
   } else {
     return token_scan::skipWhile(p, textEnd, isDecimalDigit);

@@ -121,12 +121,20 @@ template <typename Blocks>
   const char* after = p + block.length;
   if constexpr (Blocks::kStretches) {
     if (block.brackets != 0) return after;
+    // The last block of the stretch with a byte that ends a token, and
+    // those bytes: where the text goes on is worked out once, at the end.
+    const char* lastWithEnds = nullptr;
+    std::uint64_t lastEnds = 0;
     for (const char* q = after; textEnd - q >= 64; q += 64) {
       readAhead(q);
       const StretchBlock stretch = Blocks::stretchAt(q);
       if (!stretch.goesOn) break;
-      if (stretch.ends != 0) after = q + 64 - __builtin_clzll(stretch.ends);
+      if (stretch.ends != 0) {
+        lastWithEnds = q;
+        lastEnds = stretch.ends;
+      }
     }
+    if (lastEnds != 0) after = lastWithEnds + 64 - __builtin_clzll(lastEnds);
   }
   return after;
 }

@@ -269,6 +269,7 @@ template <bool kPadded, TranslationSink Sink, typename Frames>
       // name -> letter letters-or-digits, and name "[" arguments "]" ->
       // name "(" arguments ")"
       case Start::kName:
+      name:
         p = endOfName<kPadded>(p + 1, textEnd);
         if (!beginElement()) {
           after = token;
@@ -283,6 +284,37 @@ template <bool kPadded, TranslationSink Sink, typename Frames>
         // Whether a "[" after whitespace opens its arguments is asked there:
         // the whitespace is passed over once, by the loop.
         nameEnd = p;
+        // Inside a call's arguments or a conditional's clauses, a name is
+        // most often followed by the separator its frame takes: a ";" right
+        // after it, or the arrow after one blank. That step is taken here,
+        // and in a conditional the name after it too, sparing the loop its
+        // jump on their first bytes. The conditional's road is kept off the
+        // straight one that other names take.
+        if (innermost == frame::kArguments) {
+          if (isByteAt<kPadded>(p, textEnd, ';')) {
+            sink.step();
+            ++p;
+            goto argumentSeparator;
+          }
+        } else if (innermost == frame::kClauses) [[unlikely]] {
+          const char* const q = pastOneBlank<kPadded>(p, textEnd);
+          if (isByteAt<kPadded>(q, textEnd, '-') && isArrowAt<kPadded>(q, textEnd)) {
+            sink.step();
+            sink.fixed(FixedPieces::kThen);
+            p = pastOneBlank<kPadded>(q + 3, textEnd);
+          } else if (isByteAt<kPadded>(p, textEnd, ';')) {
+            sink.step();
+            sink.fixed(FixedPieces::kElseIf);
+            p = pastOneBlank<kPadded>(p + 1, textEnd);
+          } else {
+            continue;
+          }
+          if (isByteInClassAt<kPadded>(p, textEnd, isLowerLetter)) {
+            sink.step();
+            token = p;
+            goto name;
+          }
+        }
         continue;
       // literal -> "\"" bytes "\"": "(SYM " literal ")"
       case Start::kLiteral:
@@ -391,7 +423,9 @@ template <bool kPadded, TranslationSink Sink, typename Frames>
           // An argument that is a name with the next ";" right after it
           // takes no "[" and is no call: the steps of such a run of names
           // are taken here, in a loop of their own. A name that another
-          // token follows is read again by the loop, once.
+          // token follows is read again by the loop, once. A name's own
+          // case comes here with the ";" right after it.
+        argumentSeparator:
           for (;;) {
             sink.fixed(FixedPieces::kSeparator);
             p = pastOneBlank<kPadded>(p, textEnd);

@@ -130,6 +130,15 @@ inline std::vector<TranslationCase> clausesCases() {
       {"a --> !x]", {{"!Invalid Small Lisp Expression !x]"}, {}}},
       {"a --> [b --> c", {{"!Invalid Expression: bthenc"}, {}}},
       {"(a] --> b]", {{"!Invalid Expression: ,a,],-->,b,]"}, {}}},
+      // A name and the separator after it: with a blank or none, and
+      // with more whitespace or another token in between.
+      {"a-->b;c --> d ; e  --> f]",
+       {{"a", "then", "b", "else", "if", "c", "then", "d", "else", "if", "e", "then", "f"}, {}}},
+      {"a --> 1; b -x]",
+       {{"a", "then", "(", "NUM", "\"", "1", "\"", ")", "else", "if", "b", "-", "x"}, {}}},
+      {"a --> b;", {{"!Invalid Expression: athenbelseif"}, {}}},
+      {"a -->", {{"!Invalid Expression: athen"}, {}}},
+      {"a -", {{"!Invalid Expression: a-"}, {}}},
   };
 }
 
