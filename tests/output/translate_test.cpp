@@ -77,11 +77,34 @@ TEST(Translate, StreamsLongTranslationsInChunks) {
   deepOut.append("x ");
   for (int i = 0; i < 30000; ++i) deepOut.append("])");
   deepOut.append("\n\n");
+  // Long runs of the tokens the loop takes one after another: numerals
+  // after blanks, names each with its ";" right after it, and clauses of
+  // names.
+  std::string numerals = "(";
+  std::string numeralsOut = "(LST [";
+  std::string call = "f[";
+  std::string callOut = "f (";
+  std::string clauses = "[";
+  std::string clausesOut = "if ";
+  for (int i = 0; i < 40000; ++i) {
+    const std::string n = std::to_string(i);
+    const bool first = i == 0;
+    numerals.append(first ? "" : " ").append(n);
+    numeralsOut.append(first ? "" : ",").append("(NUM \"").append(n).append("\")");
+    call.append(first ? "" : "; ").append("y").append(n);
+    callOut.append(first ? "" : ",").append("y").append(n).append(" ");
+    clauses.append(first ? "" : "; ").append("c").append(n).append(" --> d").append(n);
+    clausesOut.append(first ? "" : "\n   else if ").append("c").append(n).append("  then d");
+    clausesOut.append(n).append(" ");
+  }
   struct Case {
     std::string text, output;
   };
   std::vector<Case> cases = {
       {manyPieces, manyPiecesOut},
+      {numerals + ")", numeralsOut + "])\n\n"},
+      {call + "]", callOut + ")\n\n"},
+      {clauses + "]", clausesOut + "\n\n"},
       {std::string(30000, '(') + "x" + std::string(30000, ')'), deepOut},
       {"f[" + longName + "]", "f (" + longName + " )\n\n"},
       {longName, longName + " \n\n"},
